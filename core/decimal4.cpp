@@ -1,0 +1,284 @@
+#include "decimal4.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <langinfo.h>
+#include <locale.h>
+#endif
+
+#include <cstring>
+
+namespace tipplomat {
+
+namespace {
+
+char g_separator = '.';
+
+// The extended values nearest to the powers of ten that scaling uses. The compiler rounds each
+// literal correctly to the 64-bit significand; 10^0 to 10^27 are exact.
+constexpr Extended kPow10Units[32] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+constexpr Extended kPow10Thirty2s[16] = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
+                                         1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
+                                         1e384L, 1e416L, 1e448L, 1e480L};
+constexpr Extended kPow10FiveTwelves[10] = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
+                                            1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
+
+constexpr std::uint64_t kExactPow10[20] = {1ULL,
+                                           10ULL,
+                                           100ULL,
+                                           1000ULL,
+                                           10000ULL,
+                                           100000ULL,
+                                           1000000ULL,
+                                           10000000ULL,
+                                           100000000ULL,
+                                           1000000000ULL,
+                                           10000000000ULL,
+                                           100000000000ULL,
+                                           1000000000000ULL,
+                                           10000000000000ULL,
+                                           100000000000000ULL,
+                                           1000000000000000ULL,
+                                           10000000000000000ULL,
+                                           100000000000000000ULL,
+                                           1000000000000000000ULL,
+                                           10000000000000000000ULL};
+
+constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+
+// Texts with so many fraction digits scale to less than the smallest extended denormal.
+constexpr std::int64_t kScaleToZero = -5120;
+// Exponent digits stop being read once the exponent has reached this value.
+constexpr std::int64_t kExponentCap = 500;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digit accumulator a := a * 10 + digit, each step rounded to extended. While the digits
+// form an integer below 2^64 the extended value would be that integer exactly, so it is kept in a
+// uint64_t until then (the common case, and much cheaper); the first digit that would reach 2^64
+// moves it to extended arithmetic, from the same exact value, for good.
+class DigitAccumulator {
+public:
+    void Push(unsigned digit) {
+        if (!inExtended_) {
+            std::uint64_t next;
+            if (!__builtin_mul_overflow(exact_, std::uint64_t{10}, &next) &&
+                !__builtin_add_overflow(next, std::uint64_t{digit}, &next)) {
+                exact_ = next;
+                return;
+            }
+            inExtended_ = true;
+            value_ = static_cast<Extended>(exact_);
+        }
+        // Two separately rounded operations, in this order.
+        value_ = value_ * 10;
+        value_ = value_ + static_cast<Extended>(digit);
+        if (std::isinf(value_))
+            overflowed_ = true;
+    }
+
+    bool IsExact() const { return !inExtended_; }
+    std::uint64_t Exact() const { return exact_; }
+    Extended Value() const { return inExtended_ ? value_ : static_cast<Extended>(exact_); }
+    bool Overflowed() const { return overflowed_; }
+
+private:
+    std::uint64_t exact_ = 0;
+    Extended value_ = 0;
+    bool inExtended_ = false;
+    bool overflowed_ = false;
+};
+
+// a * 10^scale in up to three correctly rounded steps (units, then 32s, then 512s of the
+// exponent), or a / 10^-scale for a negative scale. Sets overflowed when a step leaves the
+// finite range; callers treat that as a refused text.
+Extended Scale(Extended a, std::int64_t scale, bool &overflowed) {
+    if (scale == 0)
+        return a;
+    if (scale <= kScaleToZero)
+        return 0;
+    const std::int64_t m = scale < 0 ? -scale : scale;
+    const Extended factors[3] = {kPow10Units[m % 32], kPow10Thirty2s[(m / 32) % 16],
+                                 kPow10FiveTwelves[m / 512]};
+    // A factor of 10^0 is exactly 1 and leaves a unchanged, so all three steps may run.
+    for (const Extended factor : factors)
+        a = scale > 0 ? a * factor : a / factor;
+    if (std::isinf(a))
+        overflowed = true;
+    return a;
+}
+
+// Count of a text whose digits form an exact integer below 2^64 and whose scale is a small
+// non-negative power of ten: no rounding happens, so integer arithmetic gives the same count as
+// the extended steps. Returns false when the product does not fit (the caller then takes the
+// general path, which also reports out-of-range counts).
+bool ExactCount(std::uint64_t digits, std::int64_t scale, bool negative, std::int64_t &count) {
+    if (scale < 0 || scale >= 20)
+        return false;
+    std::uint64_t magnitude;
+    if (__builtin_mul_overflow(digits, kExactPow10[scale], &magnitude))
+        return false;
+    constexpr std::uint64_t kMinMagnitude = std::uint64_t{1} << 63; // |INT64_MIN|
+    if (magnitude > (negative ? kMinMagnitude : kMinMagnitude - 1))
+        return false;
+    count = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    return true;
+}
+
+// Rounds to the nearest integer, ties to even, and checks the signed 64-bit range.
+bool RoundToCount(Extended value, std::int64_t &count) {
+    // std::rint rounds in the current mode; the program never leaves round-to-nearest.
+    const Extended rounded = std::rint(value);
+    if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63))
+        return false;
+    count = static_cast<std::int64_t>(rounded);
+    return true;
+}
+
+} // namespace
+
+Decimal4 ParseDecimal4(std::string_view text) {
+    const char separator = g_separator;
+    const std::size_t end = text.size();
+    std::size_t i = 0;
+
+    while (i < end && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    DigitAccumulator digits;
+    bool readMantissa = false;
+    while (i < end && IsDigit(text[i])) {
+        digits.Push(static_cast<unsigned>(text[i] - '0'));
+        readMantissa = true;
+        ++i;
+    }
+    std::int64_t fractionDigits = 0;
+    if (i < end && text[i] == separator) {
+        readMantissa = true;
+        ++i;
+        while (i < end && IsDigit(text[i])) {
+            digits.Push(static_cast<unsigned>(text[i] - '0'));
+            ++fractionDigits;
+            ++i;
+        }
+    }
+    if (!readMantissa)
+        throw EConvertError(text);
+
+    std::int64_t exponent = 0;
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            exponentNegative = text[i] == '-';
+            ++i;
+        }
+        while (i < end && IsDigit(text[i]) && exponent < kExponentCap) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+
+    while (i < end && text[i] == ' ')
+        ++i;
+    if (i != end)
+        throw EConvertError(text);
+
+    const std::int64_t scale = exponent - fractionDigits + 4;
+    std::int64_t count;
+    if (digits.IsExact() && ExactCount(digits.Exact(), scale, negative, count))
+        return Decimal4{count};
+
+    bool overflowed = digits.Overflowed();
+    Extended a = Scale(digits.Value(), scale, overflowed);
+    if (negative)
+        a = -a;
+    if (overflowed || !RoundToCount(a, count))
+        throw EConvertError(text);
+    return Decimal4{count};
+}
+
+std::string FormatDecimal4(Decimal4 value) {
+    if (value.count == 0)
+        return "0";
+    char buffer[24];
+    char *const end = buffer + sizeof buffer;
+    char *p = end;
+
+    const bool negative = value.count < 0;
+    // Unsigned negation, so that -2^63 has the magnitude 2^63.
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value.count)
+                                             : static_cast<std::uint64_t>(value.count);
+    std::uint64_t integer = magnitude / 10000;
+    unsigned fraction = static_cast<unsigned>(magnitude % 10000);
+
+    if (fraction != 0) {
+        int width = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --width;
+        }
+        for (; width > 0; --width) {
+            *--p = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        *--p = g_separator;
+    }
+    do {
+        *--p = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    } while (integer != 0);
+    if (negative)
+        *--p = '-';
+    return std::string(p, end);
+}
+
+Decimal4 RoundToDecimal4(Extended value) {
+    std::int64_t count;
+    if (!RoundToCount(value, count))
+        throw EInvalidOp();
+    return Decimal4{count};
+}
+
+std::int64_t Truncate(Extended value) {
+    const Extended truncated = std::trunc(value);
+    if (!(truncated >= -kTwoTo63 && truncated < kTwoTo63))
+        throw EInvalidOp();
+    return static_cast<std::int64_t>(truncated);
+}
+
+char DecimalSeparator() { return g_separator; }
+
+void SetDecimalSeparator(char separator) { g_separator = separator; }
+
+void ReadDecimalSeparator() {
+    char separator = '.';
+#if defined(_WIN32)
+    char symbol[2];
+    // Fails (returns 0) when the symbol needs more than one byte: the buffer is too small.
+    if (GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, symbol, sizeof symbol) == 2)
+        separator = symbol[0];
+#else
+    // A locale object of its own, so the process's C locale (which Qt sets) stays untouched.
+    if (locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t{})) {
+        const char *symbol = nl_langinfo_l(RADIXCHAR, user);
+        if (symbol != nullptr && std::strlen(symbol) == 1)
+            separator = symbol[0];
+        freelocale(user);
+    }
+#endif
+    g_separator = separator;
+}
+
+} // namespace tipplomat
