@@ -1,1 +1,115 @@
-int main() {}
+// Speed of the core's number texts against the C library's, on the texts the main window's
+// fields really hold: ParseDecimal4 against strtold, FormatDecimal4 against snprintf("%.4Lf"),
+// and AddBottle in both forms. Each benchmark iteration handles the whole text set once, so the
+// per-iteration times of a pair compare directly; bench/run_core_bench.sh prints the ratios.
+
+#include "alcohol.h"
+#include "decimal4.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace tipplomat;
+
+// Weights, hours, percents, litres and running totals as users type them and as AddBottle
+// writes them back, plus negative texts and a few with exponents.
+constexpr std::array<const char *, 30> kFieldTexts = {
+    "70",     "82.5",   "65", "95",      "2",    "1.5",   "0.25", "3",      "5",     "40",
+    "12.5",   "4.8",    "13", "0.5",     "0.33", "0.7",   "0.75", "1",      "0.398", "3.9",
+    "0.6607", "0.2089", "0",  "-0.3911", "-2",   "-12.5", "1e3",  "1.5e-2", "5E+1",  "2.5e-1"};
+
+struct Bottle {
+    const char *litres;
+    const char *percent;
+    const char *weight;
+    const char *total;
+};
+
+constexpr std::array<Bottle, 6> kBottles = {{
+    {"0.5", "5", "70", "0"},
+    {"0.33", "5", "70", "0.398"},
+    {"0.7", "40", "80", "0"},
+    {"0.3", "5", "80", "0"},
+    {"0.35", "0.5", "40", "0.0488"},
+    {"0.2", "12.5", "82.5", "0.6607"},
+}};
+
+// The counts of the field texts, so that both formatters write the very same numbers.
+std::vector<Decimal4> FieldCounts() {
+    SetDecimalSeparator('.');
+    std::vector<Decimal4> counts;
+    for (const char *text : kFieldTexts)
+        counts.push_back(ParseDecimal4(text));
+    return counts;
+}
+
+void BM_ParseDecimal4(benchmark::State &state) {
+    SetDecimalSeparator('.');
+    std::vector<std::string_view> texts(kFieldTexts.begin(), kFieldTexts.end());
+    for (auto _ : state) {
+        for (std::string_view text : texts)
+            benchmark::DoNotOptimize(ParseDecimal4(text));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(BM_ParseDecimal4);
+
+void BM_strtold(benchmark::State &state) {
+    for (auto _ : state) {
+        for (const char *text : kFieldTexts) {
+            char *end = nullptr;
+            benchmark::DoNotOptimize(std::strtold(text, &end));
+            benchmark::DoNotOptimize(end);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kFieldTexts.size()));
+}
+BENCHMARK(BM_strtold);
+
+void BM_FormatDecimal4(benchmark::State &state) {
+    const std::vector<Decimal4> counts = FieldCounts();
+    for (auto _ : state) {
+        for (Decimal4 count : counts)
+            benchmark::DoNotOptimize(FormatDecimal4(count));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(counts.size()));
+}
+BENCHMARK(BM_FormatDecimal4);
+
+void BM_snprintf(benchmark::State &state) {
+    std::vector<long double> values;
+    for (Decimal4 count : FieldCounts())
+        values.push_back(static_cast<long double>(count.count) / 10000);
+    char buffer[64];
+    for (auto _ : state) {
+        for (long double value : values) {
+            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.4Lf", value));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK(BM_snprintf);
+
+void BM_AddBottle(benchmark::State &state, AddBottleForm form) {
+    SetDecimalSeparator('.');
+    for (auto _ : state) {
+        for (const Bottle &b : kBottles)
+            benchmark::DoNotOptimize(AddBottle(b.litres, b.percent, b.weight, b.total, form));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kBottles.size()));
+}
+BENCHMARK_CAPTURE(BM_AddBottle, NextBottle, AddBottleForm::NextBottle);
+BENCHMARK_CAPTURE(BM_AddBottle, CalculateNow, AddBottleForm::CalculateNow);
+
+} // namespace
+
+BENCHMARK_MAIN();
