@@ -1,1 +1,239 @@
+#include "decimal4.h"
+#include "error_matchers.h"
+
 #include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tipplomat {
+namespace {
+
+constexpr std::int64_t kMinCount = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
+
+// Every test starts from the separator '.', whatever an earlier test left.
+class Decimal4Test : public ::testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator('.'); }
+    void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+struct ParseCase {
+    const char *text;
+    std::int64_t count;
+};
+
+class ParseAccepts : public Decimal4Test, public ::testing::WithParamInterface<ParseCase> {};
+
+TEST_P(ParseAccepts, GivesTheCountRoundedHalfToEven) {
+    const ParseCase &c = GetParam();
+    EXPECT_EQ(ParseDecimal4(c.text).count, c.count) << "text: \"" << c.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntax, ParseAccepts,
+    ::testing::Values(ParseCase{"70", 700000}, ParseCase{"0.5", 5000}, ParseCase{".5", 5000},
+                      ParseCase{"-.5", -5000}, ParseCase{"5.", 50000}, ParseCase{"007", 70000},
+                      ParseCase{"+2", 20000}, ParseCase{" 5 ", 50000},
+                      ParseCase{"   -12.25   ", -122500}, ParseCase{".", 0}, ParseCase{"+.", 0},
+                      ParseCase{"-.", 0}, ParseCase{"-0", 0}, ParseCase{"0000.0000", 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Exponent, ParseAccepts,
+    ::testing::Values(ParseCase{"1e3", 10000000}, ParseCase{"1E+3", 10000000},
+                      ParseCase{"1.5e-2", 150}, ParseCase{"1E-3", 10}, ParseCase{"1e-4", 1},
+                      ParseCase{"1e-5", 0}, ParseCase{"1e", 10000}, ParseCase{"1e-", 10000},
+                      ParseCase{"1e+", 10000}, ParseCase{"1e0000000003", 10000000},
+                      ParseCase{"1e-500", 0}, ParseCase{".5e1", 50000},
+                      ParseCase{"0e500", 0}, ParseCase{"1e14", 1000000000000000000},
+                      ParseCase{"123456789e-3", 1234567890}));
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfToEvenTies, ParseAccepts,
+    ::testing::Values(ParseCase{"0.00005", 0}, ParseCase{"-0.00005", 0},
+                      ParseCase{"0.00015", 2}, ParseCase{"0.00025", 2}, ParseCase{"0.00035", 4},
+                      ParseCase{"-0.00015", -2}, ParseCase{"1.00005", 10000},
+                      ParseCase{"1.00015", 10002}, ParseCase{"0.99995", 10000},
+                      // Past 2^64 the accumulator rounds: the last digit is lost and the text
+                      // reads as an exact tie.
+                      ParseCase{"0.000050000000000000000001", 0},
+                      ParseCase{"0.0000500000000000000001", 1}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounding, ParseAccepts,
+    ::testing::Values(ParseCase{"2.71828", 27183}, ParseCase{"0.123456", 1235},
+                      ParseCase{"9.99999", 100000}, ParseCase{"0.00004999", 0},
+                      ParseCase{"-2.71828", -27183},
+                      // More digits than 2^64 holds: the accumulator rounds from there on.
+                      ParseCase{"18446744073709551616e-15", 184467441},
+                      ParseCase{"0.00000000000000000000000000001e25", 1}));
+
+INSTANTIATE_TEST_SUITE_P(
+    RangeLimits, ParseAccepts,
+    ::testing::Values(ParseCase{"922337203685477.5807", kMaxCount},
+                      ParseCase{"-922337203685477.5808", kMinCount},
+                      ParseCase{"-922337203685477.58084", kMinCount},
+                      ParseCase{"9223372036854775807e-4", kMaxCount}));
+
+class ParseRefuses : public Decimal4Test, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ParseRefuses, RaisesTheConversionErrorQuotingTheTextUnchanged) {
+    const std::string &text = GetParam();
+    EXPECT_THROW_MESSAGE(ParseDecimal4(text), EConvertError,
+                         "'" + text + "' is not a valid floating point value");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Syntax, ParseRefuses,
+    ::testing::Values("", "   ", "-", "+", "e5", "5 5", "- 5", "+-5", "--5", "5.5.5", "1e2e3",
+                      "1e+-3", "\t5", "5\t", "1,5", "1.000,5", "1 000", "5%", "0x10", "abc",
+                      " 1,5 ", "5e 3", "1e5000", "1e-5000", "1e4999", std::string("5\0", 2),
+                      "\xc2\xbd", "<b>5</b>", "١"));
+
+INSTANTIATE_TEST_SUITE_P(
+    OutOfRange, ParseRefuses,
+    ::testing::Values("922337203685477.5808", "-922337203685477.5809", "922337203685478",
+                      "1e15", "12345678901234567890", "1e500", "-1e500",
+                      "922337203685477.58075",
+                      // 20 digits: the accumulator rounds up to 5 * 2^64 on the last one, which
+                      // scales to 2^63, one count past the largest.
+                      "922337203685477.58074",
+                      // So many digits that the accumulator leaves the extended range, even
+                      // though the scale would bring the value back down.
+                      "0." + std::string(5000, '1'),
+                      std::string(5000, '9') + "e-500"));
+
+TEST_F(Decimal4Test, ParseFollowsTheCurrentSeparator) {
+    SetDecimalSeparator(',');
+    EXPECT_EQ(ParseDecimal4("0,398").count, 3980);
+    EXPECT_EQ(ParseDecimal4("2").count, 20000);
+    EXPECT_THROW_MESSAGE(ParseDecimal4("0.398"), EConvertError,
+                         "'0.398' is not a valid floating point value");
+}
+
+struct FormatCase {
+    std::int64_t count;
+    const char *text;
+};
+
+class FormatWrites : public Decimal4Test, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatWrites, TheShortestExactText) {
+    EXPECT_EQ(FormatDecimal4(Decimal4{GetParam().count}), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatWrites,
+    ::testing::Values(FormatCase{0, "0"}, FormatCase{1, "0.0001"}, FormatCase{-1, "-0.0001"},
+                      FormatCase{398, "0.0398"}, FormatCase{3980, "0.398"},
+                      FormatCase{-2500, "-0.25"}, FormatCase{-9999, "-0.9999"},
+                      FormatCase{20000, "2"}, FormatCase{31837, "3.1837"},
+                      FormatCase{100000, "10"}, FormatCase{10000000, "1000"},
+                      FormatCase{12345675000, "1234567.5"}, FormatCase{-10000, "-1"},
+                      FormatCase{kMaxCount, "922337203685477.5807"},
+                      FormatCase{kMinCount, "-922337203685477.5808"}));
+
+TEST_F(Decimal4Test, FormatWritesTheCurrentSeparator) {
+    SetDecimalSeparator(',');
+    EXPECT_EQ(FormatDecimal4(Decimal4{3980}), "0,398");
+    EXPECT_EQ(FormatDecimal4(Decimal4{12345675000}), "1234567,5");
+    EXPECT_EQ(FormatDecimal4(Decimal4{20000}), "2");
+}
+
+// Counts across the whole range, the extremes and values with every fraction shape among them,
+// under both separators.
+TEST_F(Decimal4Test, FormatThenParseGivesTheSameCount) {
+    std::vector<std::int64_t> counts = {0,         1,         -1,        9999,     -9999,
+                                        10000,     -10000,    10001,     kMaxCount, kMinCount,
+                                        kMaxCount - 1, kMinCount + 1, 5000, -5000};
+    std::mt19937_64 random(20261215);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        // Mix full-range counts with small ones, which real fields hold.
+        const int shift = static_cast<int>(random() % 64);
+        counts.push_back(static_cast<std::int64_t>(bits) >> shift);
+    }
+    for (const char separator : {'.', ','}) {
+        SetDecimalSeparator(separator);
+        for (const std::int64_t count : counts) {
+            const std::string text = FormatDecimal4(Decimal4{count});
+            ASSERT_LE(text.size(), 21u);
+            ASSERT_EQ(ParseDecimal4(text).count, count)
+                << "count " << count << ", text \"" << text << "\"";
+        }
+    }
+}
+
+struct RoundCase {
+    long double value;
+    std::int64_t count;
+};
+
+class RoundToDecimal4Gives : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundToDecimal4Gives, TheNearestCountTiesToEven) {
+    char hex[64];
+    std::snprintf(hex, sizeof hex, "%La", GetParam().value);
+    EXPECT_EQ(RoundToDecimal4(GetParam().value).count, GetParam().count) << "value " << hex;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundToDecimal4Gives,
+    ::testing::Values(RoundCase{3979.5918L, 3980}, RoundCase{9998.5L, 9998},
+                      RoundCase{9999.5L, 10000}, RoundCase{-2.5L, -2}, RoundCase{-3.5L, -4},
+                      RoundCase{0.5L, 0}, RoundCase{-0.5L, 0}, RoundCase{1.5L, 2},
+                      RoundCase{-9223372036854775808.0L, kMinCount},
+                      RoundCase{9223372036854775807.0L, kMaxCount},
+                      RoundCase{-9223372036854775808.5L, kMinCount}));
+
+TEST(RoundToDecimal4, RaisesInvalidOperationOutsideTheCountRange) {
+    for (const long double value : {9223372036854775807.5L, 9223372036854775808.0L,
+                                    -9223372036854775809.0L, 1e30L, -1e30L}) {
+        EXPECT_THROW_MESSAGE(RoundToDecimal4(value), EInvalidOp,
+                             "Invalid floating point operation");
+    }
+}
+
+TEST(Truncate, DropsTheFractionTowardZero) {
+    EXPECT_EQ(Truncate(4.9999L), 4);
+    EXPECT_EQ(Truncate(-2.5L), -2);
+    EXPECT_EQ(Truncate(-0.9L), 0);
+    EXPECT_EQ(Truncate(-9223372036854775807.5L), kMinCount + 1);
+    EXPECT_EQ(Truncate(-9223372036854775808.0L), kMinCount);
+    EXPECT_EQ(Truncate(9223372036854775807.0L), kMaxCount);
+}
+
+TEST(Truncate, RaisesInvalidOperationOutsideTheIntegerRange) {
+    EXPECT_THROW_MESSAGE(Truncate(9223372036854775808.0L), EInvalidOp,
+                         "Invalid floating point operation");
+    EXPECT_THROW_MESSAGE(Truncate(-9223372036854775809.0L), EInvalidOp,
+                         "Invalid floating point operation");
+}
+
+TEST(ExtendedArithmetic, FaultsRaiseTheirErrorsAtTheStep) {
+    EXPECT_THROW_MESSAGE(extended::Divide(5, 0), EZeroDivide, "Floating point division by zero");
+    EXPECT_THROW_MESSAGE(extended::Divide(0, 0), EInvalidOp, "Invalid floating point operation");
+    const long double largest = std::numeric_limits<long double>::max();
+    EXPECT_THROW_MESSAGE(extended::Multiply(largest, 2), EOverflow, "Floating point overflow");
+    EXPECT_THROW_MESSAGE(extended::Add(largest, largest), EOverflow, "Floating point overflow");
+    EXPECT_THROW_MESSAGE(extended::Subtract(-largest, largest), EOverflow,
+                         "Floating point overflow");
+    // Underflow is no fault: the result is the rounded (here zero) value.
+    EXPECT_EQ(extended::Divide(std::numeric_limits<long double>::denorm_min(), 4), 0);
+}
+
+TEST(ErrorKinds, DeriveAsTheApplicationExpects) {
+    EXPECT_THROW(throw EInvalidOp(), EMathError);
+    EXPECT_THROW(throw EZeroDivide(), EExternal);
+    EXPECT_THROW(throw EOverflow(), Exception);
+    EXPECT_THROW(throw EConvertError("x"), Exception);
+    static_assert(!std::is_base_of_v<EExternal, EConvertError>);
+}
+
+} // namespace
+} // namespace tipplomat
