@@ -17,10 +17,10 @@ char g_separator = '.';
 
 // The extended values nearest to the powers of ten that scaling uses. The compiler rounds each
 // literal correctly to the 64-bit significand; 10^0 to 10^27 are exact.
-constexpr Extended kPow10Units[32] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+constexpr Extended kPow10Units[32] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
+                                      1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
+                                      1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L,
+                                      1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
 constexpr Extended kPow10Thirty2s[16] = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
                                          1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
                                          1e384L, 1e416L, 1e448L, 1e480L};
@@ -55,7 +55,9 @@ constexpr std::int64_t kScaleToZero = -5120;
 // Exponent digits stop being read once the exponent has reached this value.
 constexpr std::int64_t kExponentCap = 500;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The digit accumulator a := a * 10 + digit, each step rounded to extended. While the digits
 // form an integer below 2^64 the extended value would be that integer exactly, so it is kept in a
@@ -125,7 +127,8 @@ bool ExactCount(std::uint64_t digits, std::int64_t scale, bool negative, std::in
     constexpr std::uint64_t kMinMagnitude = std::uint64_t{1} << 63; // |INT64_MIN|
     if (magnitude > (negative ? kMinMagnitude : kMinMagnitude - 1))
         return false;
-    count = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    count =
+        negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
     return true;
 }
 
@@ -258,9 +261,13 @@ std::int64_t Truncate(Extended value) {
     return static_cast<std::int64_t>(truncated);
 }
 
-char DecimalSeparator() { return g_separator; }
+char DecimalSeparator() {
+    return g_separator;
+}
 
-void SetDecimalSeparator(char separator) { g_separator = separator; }
+void SetDecimalSeparator(char separator) {
+    g_separator = separator;
+}
 
 void ReadDecimalSeparator() {
     char separator = '.';

@@ -30,9 +30,15 @@ inline Extended CheckFinite(Extended result) {
     return result;
 }
 
-inline Extended Add(Extended a, Extended b) { return CheckFinite(a + b); }
-inline Extended Subtract(Extended a, Extended b) { return CheckFinite(a - b); }
-inline Extended Multiply(Extended a, Extended b) { return CheckFinite(a * b); }
+inline Extended Add(Extended a, Extended b) {
+    return CheckFinite(a + b);
+}
+inline Extended Subtract(Extended a, Extended b) {
+    return CheckFinite(a - b);
+}
+inline Extended Multiply(Extended a, Extended b) {
+    return CheckFinite(a * b);
+}
 
 inline Extended Divide(Extended a, Extended b) {
     if (b == 0) {

@@ -80,27 +80,27 @@ TEST_P(AddBottleFails, WithTheFirstFaultInParseOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, AddBottleFails,
-    ::testing::Values(
-        FailureCase{"AllFieldsAtStartAreZeroByZero", "0", "0", "0", "0",
-                    "Invalid floating point operation"},
-        FailureCase{"ZeroWeight", "0.5", "5", "0", "0", "Floating point division by zero"},
-        FailureCase{"ZeroWeightEmptyBottle", "0", "5", "0", "0",
-                    "Invalid floating point operation"},
-        // The share is formed before the total is parsed.
-        FailureCase{"ZeroWeightHidesABadTotal", "0.5", "5", "0", "junk",
-                    "Floating point division by zero"},
-        FailureCase{"LitresQuotedFirst", "abc", "x", "kg", "t",
-                    "'abc' is not a valid floating point value"},
-        FailureCase{"PercentBeforeWeight", "0.5", "5%", "kg", "t",
-                    "'5%' is not a valid floating point value"},
-        FailureCase{"WeightBeforeTotal", "0.5", "5", "70 kg", "t",
-                    "'70 kg' is not a valid floating point value"},
-        FailureCase{"BadTotal", "0.5", "5", "70", "0,398",
-                    "'0,398' is not a valid floating point value"},
-        FailureCase{"SumOutOfRange", "100000", "100000", "0.0001", "0",
-                    "Invalid floating point operation"},
-        FailureCase{"TotalNearTheTopOverflowsTheCount", "0.5", "5", "70", "922337203685477.5",
-                    "Invalid floating point operation"}),
+    ::testing::Values(FailureCase{"AllFieldsAtStartAreZeroByZero", "0", "0", "0", "0",
+                                  "Invalid floating point operation"},
+                      FailureCase{"ZeroWeight", "0.5", "5", "0", "0",
+                                  "Floating point division by zero"},
+                      FailureCase{"ZeroWeightEmptyBottle", "0", "5", "0", "0",
+                                  "Invalid floating point operation"},
+                      // The share is formed before the total is parsed.
+                      FailureCase{"ZeroWeightHidesABadTotal", "0.5", "5", "0", "junk",
+                                  "Floating point division by zero"},
+                      FailureCase{"LitresQuotedFirst", "abc", "x", "kg", "t",
+                                  "'abc' is not a valid floating point value"},
+                      FailureCase{"PercentBeforeWeight", "0.5", "5%", "kg", "t",
+                                  "'5%' is not a valid floating point value"},
+                      FailureCase{"WeightBeforeTotal", "0.5", "5", "70 kg", "t",
+                                  "'70 kg' is not a valid floating point value"},
+                      FailureCase{"BadTotal", "0.5", "5", "70", "0,398",
+                                  "'0,398' is not a valid floating point value"},
+                      FailureCase{"SumOutOfRange", "100000", "100000", "0.0001", "0",
+                                  "Invalid floating point operation"},
+                      FailureCase{"TotalNearTheTopOverflowsTheCount", "0.5", "5", "70",
+                                  "922337203685477.5", "Invalid floating point operation"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct FigureCase {
@@ -108,8 +108,8 @@ struct FigureCase {
     std::int64_t count;
 };
 
-class CurrentPerMilleGives : public AlcoholTest, public ::testing::WithParamInterface<FigureCase> {
-};
+class CurrentPerMilleGives : public AlcoholTest,
+                             public ::testing::WithParamInterface<FigureCase> {};
 
 TEST_P(CurrentPerMilleGives, TheTotalLessTheEliminationRoundedHalfToEven) {
     const FigureCase &c = GetParam();
@@ -174,8 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{-2500, -2}, BarCase{-9999, -9}, BarCase{0, 0},
                       // The last figures whose tenths fit 32 bits, and the first that saturate.
                       BarCase{2147483647999, kMaxPosition}, BarCase{2147483648000, kMaxPosition},
-                      BarCase{-2147483648999, kMinPosition},
-                      BarCase{-2147483649000, kMinPosition},
+                      BarCase{-2147483648999, kMinPosition}, BarCase{-2147483649000, kMinPosition},
                       BarCase{std::numeric_limits<std::int64_t>::max(), kMaxPosition},
                       BarCase{std::numeric_limits<std::int64_t>::min(), kMinPosition}));
 

@@ -35,13 +35,14 @@ TEST_P(ParseAccepts, GivesTheCountRoundedHalfToEven) {
     EXPECT_EQ(ParseDecimal4(c.text).count, c.count) << "text: \"" << c.text << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Syntax, ParseAccepts,
-    ::testing::Values(ParseCase{"70", 700000}, ParseCase{"0.5", 5000}, ParseCase{".5", 5000},
-                      ParseCase{"-.5", -5000}, ParseCase{"5.", 50000}, ParseCase{"007", 70000},
-                      ParseCase{"+2", 20000}, ParseCase{" 5 ", 50000},
-                      ParseCase{"   -12.25   ", -122500}, ParseCase{".", 0}, ParseCase{"+.", 0},
-                      ParseCase{"-.", 0}, ParseCase{"-0", 0}, ParseCase{"0000.0000", 0}));
+INSTANTIATE_TEST_SUITE_P(Syntax, ParseAccepts,
+                         ::testing::Values(ParseCase{"70", 700000}, ParseCase{"0.5", 5000},
+                                           ParseCase{".5", 5000}, ParseCase{"-.5", -5000},
+                                           ParseCase{"5.", 50000}, ParseCase{"007", 70000},
+                                           ParseCase{"+2", 20000}, ParseCase{" 5 ", 50000},
+                                           ParseCase{"   -12.25   ", -122500}, ParseCase{".", 0},
+                                           ParseCase{"+.", 0}, ParseCase{"-.", 0},
+                                           ParseCase{"-0", 0}, ParseCase{"0000.0000", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Exponent, ParseAccepts,
@@ -49,20 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"1.5e-2", 150}, ParseCase{"1E-3", 10}, ParseCase{"1e-4", 1},
                       ParseCase{"1e-5", 0}, ParseCase{"1e", 10000}, ParseCase{"1e-", 10000},
                       ParseCase{"1e+", 10000}, ParseCase{"1e0000000003", 10000000},
-                      ParseCase{"1e-500", 0}, ParseCase{".5e1", 50000},
-                      ParseCase{"0e500", 0}, ParseCase{"1e14", 1000000000000000000},
+                      ParseCase{"1e-500", 0}, ParseCase{".5e1", 50000}, ParseCase{"0e500", 0},
+                      ParseCase{"1e14", 1000000000000000000},
                       ParseCase{"123456789e-3", 1234567890}));
 
-INSTANTIATE_TEST_SUITE_P(
-    HalfToEvenTies, ParseAccepts,
-    ::testing::Values(ParseCase{"0.00005", 0}, ParseCase{"-0.00005", 0},
-                      ParseCase{"0.00015", 2}, ParseCase{"0.00025", 2}, ParseCase{"0.00035", 4},
-                      ParseCase{"-0.00015", -2}, ParseCase{"1.00005", 10000},
-                      ParseCase{"1.00015", 10002}, ParseCase{"0.99995", 10000},
-                      // Past 2^64 the accumulator rounds: the last digit is lost and the text
-                      // reads as an exact tie.
-                      ParseCase{"0.000050000000000000000001", 0},
-                      ParseCase{"0.0000500000000000000001", 1}));
+INSTANTIATE_TEST_SUITE_P(HalfToEvenTies, ParseAccepts,
+                         ::testing::Values(ParseCase{"0.00005", 0}, ParseCase{"-0.00005", 0},
+                                           ParseCase{"0.00015", 2}, ParseCase{"0.00025", 2},
+                                           ParseCase{"0.00035", 4}, ParseCase{"-0.00015", -2},
+                                           ParseCase{"1.00005", 10000}, ParseCase{"1.00015", 10002},
+                                           ParseCase{"0.99995", 10000},
+                                           // Past 2^64 the accumulator rounds: the last digit is
+                                           // lost and the text reads as an exact tie.
+                                           ParseCase{"0.000050000000000000000001", 0},
+                                           ParseCase{"0.0000500000000000000001", 1}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rounding, ParseAccepts,
@@ -73,12 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"18446744073709551616e-15", 184467441},
                       ParseCase{"0.00000000000000000000000000001e25", 1}));
 
-INSTANTIATE_TEST_SUITE_P(
-    RangeLimits, ParseAccepts,
-    ::testing::Values(ParseCase{"922337203685477.5807", kMaxCount},
-                      ParseCase{"-922337203685477.5808", kMinCount},
-                      ParseCase{"-922337203685477.58084", kMinCount},
-                      ParseCase{"9223372036854775807e-4", kMaxCount}));
+INSTANTIATE_TEST_SUITE_P(RangeLimits, ParseAccepts,
+                         ::testing::Values(ParseCase{"922337203685477.5807", kMaxCount},
+                                           ParseCase{"-922337203685477.5808", kMinCount},
+                                           ParseCase{"-922337203685477.58084", kMinCount},
+                                           ParseCase{"9223372036854775807e-4", kMaxCount}));
 
 class ParseRefuses : public Decimal4Test, public ::testing::WithParamInterface<std::string> {};
 
@@ -88,25 +88,23 @@ TEST_P(ParseRefuses, RaisesTheConversionErrorQuotingTheTextUnchanged) {
                          "'" + text + "' is not a valid floating point value");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Syntax, ParseRefuses,
-    ::testing::Values("", "   ", "-", "+", "e5", "5 5", "- 5", "+-5", "--5", "5.5.5", "1e2e3",
-                      "1e+-3", "\t5", "5\t", "1,5", "1.000,5", "1 000", "5%", "0x10", "abc",
-                      " 1,5 ", "5e 3", "1e5000", "1e-5000", "1e4999", std::string("5\0", 2),
-                      "\xc2\xbd", "<b>5</b>", "١"));
+INSTANTIATE_TEST_SUITE_P(Syntax, ParseRefuses,
+                         ::testing::Values("", "   ", "-", "+", "e5", "5 5", "- 5", "+-5", "--5",
+                                           "5.5.5", "1e2e3", "1e+-3", "\t5", "5\t", "1,5",
+                                           "1.000,5", "1 000", "5%", "0x10", "abc", " 1,5 ", "5e 3",
+                                           "1e5000", "1e-5000", "1e4999", std::string("5\0", 2),
+                                           "\xc2\xbd", "<b>5</b>", "١"));
 
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, ParseRefuses,
-    ::testing::Values("922337203685477.5808", "-922337203685477.5809", "922337203685478",
-                      "1e15", "12345678901234567890", "1e500", "-1e500",
-                      "922337203685477.58075",
+    ::testing::Values("922337203685477.5808", "-922337203685477.5809", "922337203685478", "1e15",
+                      "12345678901234567890", "1e500", "-1e500", "922337203685477.58075",
                       // 20 digits: the accumulator rounds up to 5 * 2^64 on the last one, which
                       // scales to 2^63, one count past the largest.
                       "922337203685477.58074",
                       // So many digits that the accumulator leaves the extended range, even
                       // though the scale would bring the value back down.
-                      "0." + std::string(5000, '1'),
-                      std::string(5000, '9') + "e-500"));
+                      "0." + std::string(5000, '1'), std::string(5000, '9') + "e-500"));
 
 TEST_F(Decimal4Test, ParseFollowsTheCurrentSeparator) {
     SetDecimalSeparator(',');
@@ -132,10 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{0, "0"}, FormatCase{1, "0.0001"}, FormatCase{-1, "-0.0001"},
                       FormatCase{398, "0.0398"}, FormatCase{3980, "0.398"},
                       FormatCase{-2500, "-0.25"}, FormatCase{-9999, "-0.9999"},
-                      FormatCase{20000, "2"}, FormatCase{31837, "3.1837"},
-                      FormatCase{100000, "10"}, FormatCase{10000000, "1000"},
-                      FormatCase{12345675000, "1234567.5"}, FormatCase{-10000, "-1"},
-                      FormatCase{kMaxCount, "922337203685477.5807"},
+                      FormatCase{20000, "2"}, FormatCase{31837, "3.1837"}, FormatCase{100000, "10"},
+                      FormatCase{10000000, "1000"}, FormatCase{12345675000, "1234567.5"},
+                      FormatCase{-10000, "-1"}, FormatCase{kMaxCount, "922337203685477.5807"},
                       FormatCase{kMinCount, "-922337203685477.5808"}));
 
 TEST_F(Decimal4Test, FormatWritesTheCurrentSeparator) {
@@ -148,9 +145,9 @@ TEST_F(Decimal4Test, FormatWritesTheCurrentSeparator) {
 // Counts across the whole range, the extremes and values with every fraction shape among them,
 // under both separators.
 TEST_F(Decimal4Test, FormatThenParseGivesTheSameCount) {
-    std::vector<std::int64_t> counts = {0,         1,         -1,        9999,     -9999,
-                                        10000,     -10000,    10001,     kMaxCount, kMinCount,
-                                        kMaxCount - 1, kMinCount + 1, 5000, -5000};
+    std::vector<std::int64_t> counts = {
+        0,     1,         -1,        9999,          -9999,         10000, -10000,
+        10001, kMaxCount, kMinCount, kMaxCount - 1, kMinCount + 1, 5000,  -5000};
     std::mt19937_64 random(20261215);
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t bits = random();
@@ -182,18 +179,18 @@ TEST_P(RoundToDecimal4Gives, TheNearestCountTiesToEven) {
     EXPECT_EQ(RoundToDecimal4(GetParam().value).count, GetParam().count) << "value " << hex;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RoundToDecimal4Gives,
-    ::testing::Values(RoundCase{3979.5918L, 3980}, RoundCase{9998.5L, 9998},
-                      RoundCase{9999.5L, 10000}, RoundCase{-2.5L, -2}, RoundCase{-3.5L, -4},
-                      RoundCase{0.5L, 0}, RoundCase{-0.5L, 0}, RoundCase{1.5L, 2},
-                      RoundCase{-9223372036854775808.0L, kMinCount},
-                      RoundCase{9223372036854775807.0L, kMaxCount},
-                      RoundCase{-9223372036854775808.5L, kMinCount}));
+INSTANTIATE_TEST_SUITE_P(Values, RoundToDecimal4Gives,
+                         ::testing::Values(RoundCase{3979.5918L, 3980}, RoundCase{9998.5L, 9998},
+                                           RoundCase{9999.5L, 10000}, RoundCase{-2.5L, -2},
+                                           RoundCase{-3.5L, -4}, RoundCase{0.5L, 0},
+                                           RoundCase{-0.5L, 0}, RoundCase{1.5L, 2},
+                                           RoundCase{-9223372036854775808.0L, kMinCount},
+                                           RoundCase{9223372036854775807.0L, kMaxCount},
+                                           RoundCase{-9223372036854775808.5L, kMinCount}));
 
 TEST(RoundToDecimal4, RaisesInvalidOperationOutsideTheCountRange) {
-    for (const long double value : {9223372036854775807.5L, 9223372036854775808.0L,
-                                    -9223372036854775809.0L, 1e30L, -1e30L}) {
+    for (const long double value :
+         {9223372036854775807.5L, 9223372036854775808.0L, -9223372036854775809.0L, 1e30L, -1e30L}) {
         EXPECT_THROW_MESSAGE(RoundToDecimal4(value), EInvalidOp,
                              "Invalid floating point operation");
     }
