@@ -11,6 +11,7 @@ packages=(
     fonts-liberation2
     xvfb xdotool x11-utils imagemagick
     desktop-file-utils dpkg-dev file
+    locales
 )
 
 missing=()

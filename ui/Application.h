@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+
+namespace tipplomat {
+
+// The application object: names the program, carries its icon and follows the user's regional
+// settings, re-reading the decimal separator whenever they change.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int &argc, char **argv);
+
+signals:
+    // The separator in force changed from `previous` to the one DecimalSeparator() now gives.
+    void decimalSeparatorChanged(char previous);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void ReadSettings();
+};
+
+} // namespace tipplomat

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ErrorBox.h"
+
+#include <exception>
+#include <utility>
+
+namespace tipplomat {
+
+// Runs one event handler. The handlers catch nothing themselves: whatever they raise ends the
+// handler at the failing step and is shown in the error box here, so that no exception ever
+// unwinds through Qt's event dispatch (Qt is not built for that). Every handler of the program
+// is connected through this.
+template <typename Handler> void Dispatch(Handler &&handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception &error) {
+        ShowErrorBox(error);
+    }
+}
+
+} // namespace tipplomat

@@ -1,0 +1,44 @@
+#include "ErrorBox.h"
+
+#include "errors.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+namespace tipplomat {
+
+std::string WithFullStop(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}
+
+std::string MessageOf(const std::exception &error) {
+    if (const auto *own = dynamic_cast<const Exception *>(&error))
+        return own->message();
+    return error.what();
+}
+
+void ShowErrorBox(const std::exception &error) {
+    // QPointer: the box runs its own event loop, during which a window could go away.
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+
+    const std::string text = WithFullStop(MessageOf(error));
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, QString::fromUtf8(text),
+                    QMessageBox::Ok, activeWindow);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+
+    if (activeWindow) {
+        activeWindow->activateWindow();
+        if (focus && focus->window() == activeWindow)
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace tipplomat

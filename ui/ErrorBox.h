@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+class QWidget;
+
+namespace tipplomat {
+
+// The caption of the error box and the application's title; it has no blank, unlike the main
+// window's own title.
+inline const QString kApplicationTitle = QStringLiteral("Tipplomat2000");
+
+// The error's message as the box shows it: a full stop is appended when the last byte sorts
+// after '.' as an unsigned byte, so messages ending in a letter, digit, '?' or any non-ASCII
+// character get one, while those ending in '.', '!', ' ', ')', ',' or '-' stay as they are.
+// An empty message stays empty.
+std::string WithFullStop(std::string message);
+
+// The message of any error a handler lets escape; the core's errors keep every byte of theirs.
+std::string MessageOf(const std::exception &error);
+
+// Shows the error box: application-modal, caption kApplicationTitle, the stop icon, one OK
+// button, the text as plain text (it may quote a number text the user typed). Afterwards the
+// window that was active is active again and the focus is back where it was.
+void ShowErrorBox(const std::exception &error);
+
+} // namespace tipplomat
