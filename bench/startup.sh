@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Start-up benchmark: time from exec to the main window being mapped, and peak resident memory,
+# for the program and for the toolkit's floor (bench/startup/floor.cpp, a bare window of the
+# same title and size), under a private Xvfb without a window manager.
+#
+#   bench/startup.sh [BUILD_DIR] [RUNS]        defaults: build, 10
+#
+# Builds both targets in BUILD_DIR first. Prints every run, the medians and the ratios
+# program/floor. Where the program is not built in this tree yet, the floor is measured against
+# itself, which shows the method's own noise. See bench/startup/measure.py for how the map is
+# observed (MapNotify read from the X connection: sub-millisecond resolution, no polling).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(realpath -m "${1:-$root/build}")"
+runs="${2:-10}"
+
+cmake --build "$build" --target startup_floor
+floor="$build/bench/startup/startup_floor"
+program="$build/ui/tipplomat"
+if cmake --build "$build" --target help | grep -q '^tipplomat:'; then
+    cmake --build "$build" --target tipplomat
+    subject=program
+else
+    echo "note: no tipplomat target in $build yet; measuring the floor against itself"
+    program="$floor"
+    subject=floor2
+fi
+
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    grep -q . "$work/display" 2>/dev/null && break
+    sleep 0.05
+done
+display=":$(head -n1 "$work/display")"
+[ "$display" != ":" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+
+echo "display $display, $runs runs each, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+env -i PATH="$PATH" HOME="$work" DISPLAY="$display" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb \
+    python3 "$root/bench/startup/measure.py" --runs "$runs" --title "Tipplomat 2000" \
+    "$subject=$program" "floor=$floor"
