@@ -1,15 +1,25 @@
 # One place that registers every test: strict warnings, a fixed C locale and, for window tests,
 # the headless Qt platform. Every test target in the tree goes through this function.
 #
-#   tipplomat_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [GUI])
+#   tipplomat_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
+#                      [ARGS <arguments...>] [GUI])
 #
 # GUI marks a Qt Test target, which runs on the offscreen platform so that no display is needed.
+# ARGS are passed on the test's command line (a fuzz target's corpus, for example).
+#
+# The sanitizer settings only act in a TIPPLOMAT_SANITIZE build: stop at the first finding with
+# a stack trace, and skip the leaks listed (each with its reason) in tests/lsan.supp.
+get_filename_component(TIPPLOMAT_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan.supp
+    ABSOLUTE)
 function(tipplomat_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} tipplomat_warnings)
-    add_test(NAME ${name} COMMAND ${name})
-    set(env "LANG=C.UTF-8" "LC_ALL=C.UTF-8")
+    add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
+    set(env "LANG=C.UTF-8" "LC_ALL=C.UTF-8"
+        "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1"
+        "LSAN_OPTIONS=suppressions=${TIPPLOMAT_LSAN_SUPPRESSIONS}:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     if(ARG_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
