@@ -1,0 +1,54 @@
+#pragma once
+
+// A push button with a glyph left of its caption, as the program's windows use them.
+//
+// A stock kind gives the button its glyph, its caption where the form gives none, and for the OK
+// kind the default-button role; the Close kind's click closes the button's window. A Custom
+// button takes its own glyph. Every glyph is a strip of numGlyphs images side by side (the
+// normal image, then the disabled one); the button shows one image, the glyph 4 pixels left of
+// the caption, both centred together (the style's own icon-and-text placement).
+//
+// Accelerators click at once: Alt + the underlined letter runs the click while the key is
+// handled, without moving the focus, so a handler has finished when the key event returns.
+
+#include <QPixmap>
+#include <QPushButton>
+
+class BitBtn : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(Kind kind READ kind WRITE setKind)
+    Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
+    Q_PROPERTY(int numGlyphs READ numGlyphs WRITE setNumGlyphs)
+
+public:
+    enum Kind { Custom, OK, Retry, Close, All, Help };
+    Q_ENUM(Kind)
+
+    explicit BitBtn(QWidget *parent = nullptr);
+
+    Kind kind() const { return kind_; }
+    void setKind(Kind kind);
+
+    QPixmap glyph() const { return glyph_; }
+    void setGlyph(const QPixmap &glyph);
+
+    int numGlyphs() const { return numGlyphs_; }
+    void setNumGlyphs(int count);
+
+    // The image shown on an enabled button: the glyph's first image, its background transparent.
+    QPixmap normalGlyph() const;
+
+    // The stock caption of a kind ("&Retry"); empty for Custom.
+    static QString StockCaption(Kind kind);
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    void updateIcon();
+    void closeWindowIfCloseKind();
+
+    Kind kind_ = Custom;
+    QPixmap glyph_;
+    int numGlyphs_ = 1;
+};

@@ -1,0 +1,133 @@
+#include "DialogWindow.h"
+
+#include "Pictures.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
+
+DialogWindow::DialogWindow(QWidget *parent) : QDialog(parent) {
+    // The forms name pictures that must be registered before setupUi loads them.
+    tipplomat::EnsurePicturesLoaded();
+
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(WindowFont());
+
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+}
+
+QFont DialogWindow::WindowFont() {
+    const QString wanted = QStringLiteral("MS Sans Serif");
+    // Asking fontconfig for a missing family yields whatever it likes best (often the much wider
+    // DejaVu Sans), so the fallback is chosen here, explicitly.
+    const bool present = QFontDatabase::families().contains(wanted, Qt::CaseInsensitive);
+    QFont font(present ? wanted : QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    return font;
+}
+
+void DialogWindow::FinishForm() {
+    for (QLabel *label : findChildren<QLabel *>()) {
+        // Qt labels guess rich text from a text's look; a text here is always shown as written.
+        label->setTextFormat(Qt::PlainText);
+        if (label->property("autoSize").toBool()) {
+            if (label->wordWrap())
+                label->resize(label->width(), label->heightForWidth(label->width()));
+            else
+                label->resize(label->sizeHint());
+        }
+    }
+    setFixedSize(size());
+}
+
+void DialogWindow::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void DialogWindow::setClosingEndsProgram(bool ends) {
+    closingEndsProgram_ = ends;
+    setAttribute(Qt::WA_QuitOnClose, ends);
+}
+
+void DialogWindow::centreOnScreen() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    // The outer size: on a frame that the window system has not drawn yet the margins are not
+    // known and count as zero.
+    const QSize outer = frameGeometry().size();
+    const int left = std::max(0, (area.width() - outer.width()) / 2);
+    const int top = std::max(0, (area.height() - outer.height()) / 2);
+    move(area.x() + left, area.y() + top);
+}
+
+void DialogWindow::showEvent(QShowEvent *event) {
+    if (!event->spontaneous() && !placed_) {
+        centreOnScreen();
+        placed_ = true;
+    }
+    // QDialog centres a window on every showing until code has moved it, so a window that the
+    // user dragged would jump back. The move() above marks it as placed; this keeps it marked
+    // even where no screen was known to centre on.
+    setAttribute(Qt::WA_Moved, true);
+    QDialog::showEvent(event);
+}
+
+QAbstractButton *DialogWindow::buttonWithMnemonic(const QKeyEvent &event) const {
+    if (event.text().isEmpty() || !event.text().at(0).isLetterOrNumber())
+        return nullptr;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(event.key())));
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->isEnabled() &&
+            QKeySequence::mnemonic(button->text()) == wanted)
+            return button;
+    }
+    return nullptr;
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        // No window of the program has a cancel button: Escape is swallowed here, before
+        // QDialog would hide the window.
+        event->accept();
+        return;
+    }
+    // A key that reaches the window while a button has the focus is one the button did not
+    // want; with no Ctrl, Alt or Meta held, a letter then acts as its accelerator.
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held == Qt::NoModifier && qobject_cast<QAbstractButton *>(focusWidget())) {
+        if (QAbstractButton *button = buttonWithMnemonic(*event)) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogWindow::closeEvent(QCloseEvent *event) {
+    // Accepting the close hides the window; QDialog's own handling would go through reject(),
+    // which the program gives no meaning.
+    event->accept();
+    if (closingEndsProgram_)
+        QCoreApplication::quit();
+}

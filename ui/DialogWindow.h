@@ -1,0 +1,64 @@
+#pragma once
+
+// The behaviour every window of the program shares; a window class derives from DialogWindow,
+// loads its Designer form in its constructor and then calls FinishForm():
+//
+//     TForm2::TForm2(QWidget *parent) : DialogWindow(parent) {
+//         setupUi(this);
+//         FinishForm();
+//     }
+//
+// What a DialogWindow does:
+// - A fixed-size dialog frame with a title and a close box only; the background is the
+//   platform's button face; the font is WindowFont().
+// - Centred on the screen at its first showing only. Later showings keep the place where the
+//   window was last, also after the user dragged it (QDialog alone would centre it again).
+// - Never modal. Closing it only hides it, and never ends the program, unless
+//   setClosingEndsProgram(true) makes it the program's main window.
+// - Keyboard: Enter clicks the default button (QPushButton's `default` property, set in the form
+//   or by an OK-kind BitBtn) or the focused button; Space clicks the focused button; Alt + the
+//   underlined letter clicks its button, and while a button has the focus the letter alone
+//   does too; Escape does nothing (the close box still works).
+// - Every label shows its text as plain text. A label whose form sets the dynamic property
+//   "autoSize" to true takes the size of its text once the form is loaded: one line high, or,
+//   with word wrap, its own width and as many lines as the text needs.
+
+#include <QDialog>
+#include <QFont>
+
+class QAbstractButton;
+
+class DialogWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DialogWindow(QWidget *parent = nullptr);
+
+    // Makes the window visible, lifts it above the program's other windows and makes it the
+    // active window; on a window already shown it does the lifting and activating alone.
+    void Show();
+
+    // For the main window: closing it, by any means, ends the program instead of hiding it.
+    void setClosingEndsProgram(bool ends);
+    bool closingEndsProgram() const { return closingEndsProgram_; }
+
+    // "MS Sans Serif" at 11 pixels, or Liberation Sans at 11 pixels where that font is missing:
+    // its widths are close enough for every caption to fit its place.
+    static QFont WindowFont();
+
+protected:
+    // Call once the form is loaded: fixes the size, makes every label plain text and sizes the
+    // labels marked "autoSize".
+    void FinishForm();
+
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void centreOnScreen();
+    QAbstractButton *buttonWithMnemonic(const QKeyEvent &event) const;
+
+    bool placed_ = false;
+    bool closingEndsProgram_ = false;
+};
