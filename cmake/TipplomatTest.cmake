@@ -11,15 +11,18 @@
 # a stack trace, and skip the leaks listed (each with its reason) in tests/lsan.supp.
 get_filename_component(TIPPLOMAT_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan.supp
     ABSOLUTE)
+# The environment of every test; script tests that drive a built program (registered with
+# add_test directly, as they build no target of their own) use it too.
+set(TIPPLOMAT_TEST_ENVIRONMENT "LANG=C.UTF-8" "LC_ALL=C.UTF-8"
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1"
+    "LSAN_OPTIONS=suppressions=${TIPPLOMAT_LSAN_SUPPRESSIONS}:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 function(tipplomat_add_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} tipplomat_warnings)
     add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
-    set(env "LANG=C.UTF-8" "LC_ALL=C.UTF-8"
-        "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1"
-        "LSAN_OPTIONS=suppressions=${TIPPLOMAT_LSAN_SUPPRESSIONS}:print_suppressions=0"
-        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    set(env ${TIPPLOMAT_TEST_ENVIRONMENT})
     if(ARG_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()

@@ -9,7 +9,7 @@ packages=(
     clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation2
-    xvfb xdotool x11-utils imagemagick
+    xvfb xdotool x11-utils imagemagick jwm python3
     desktop-file-utils dpkg-dev file
     locales
 )

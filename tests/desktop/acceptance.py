@@ -1,0 +1,366 @@
+#!/usr/bin/env python3
+"""Acceptance test on a real X server: the installed program, driven by real key presses.
+
+    acceptance.py --build BUILD_DIR --program-state built|missing --shots DIR [--scale N]
+                  [--program PATH]
+
+Installs the build tree into a scratch prefix (`cmake --install`), starts a private Xvfb with a
+small window manager (JWM, configured by jwmrc beside this file: click to focus, Alt+F4 closes),
+starts <prefix>/bin/tipplomat and drives it only through the X server: key presses and typing
+with xdotool (XTEST), window activation through the window manager. Everything is checked from
+outside the process: window titles, sizes and which window is active (xdotool, xwininfo), and
+whether the process runs and how it ended.
+
+Two runs:
+  1. The main window maps with its title and size; weight, hours, a bottle by Tab and typing,
+     Enter for Next Bottle, another bottle and Alt+A give the "Result" window; Alt+I the "Info"
+     window; a weight of "abc" and Enter give the error box "Tipplomat2000", Enter closes it, the
+     main window is active again and the program runs on; Alt+C ends it with exit code 0.
+  2. With Result and Info shown, Alt+F4 on the main window (the window manager's close) ends the
+     program with exit code 0.
+
+A screenshot of the screen is written to --shots at every step, and one of each window with its
+frame, for a person to look at; nothing compares their pixels. --scale sets QT_SCALE_FACTOR
+(the main window's expected size scales with it). --program runs that binary instead of
+installing (for trying the harness on another build). Exits 77 when a tool is missing or the
+program is not part of the tree yet, so that CTest reports a skip.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+MAIN_TITLE = "Tipplomat 2000"
+ERROR_TITLE = "Tipplomat2000"
+MAIN_CLIENT_SIZE = (298, 274)
+TOOLS = ["Xvfb", "jwm", "xdotool", "xwininfo", "xprop", "import"]
+SKIP = 77
+
+
+class Failure(Exception):
+    pass
+
+
+def run(*command, check=True):
+    result = subprocess.run(command, capture_output=True, text=True)
+    if check and result.returncode != 0:
+        raise Failure("%s failed (%d): %s" % (" ".join(command), result.returncode,
+                                              result.stderr.strip()))
+    return result.stdout.strip()
+
+
+class Desktop:
+    """A private Xvfb with JWM on it; sets DISPLAY for every tool run from here on."""
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(workdir, "xvfb.log"), "w"))
+        os.close(write_end)
+        # Xvfb writes the display number it chose once it accepts clients.
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start; see %s/xvfb.log" % workdir)
+        os.environ["DISPLAY"] = ":" + number
+        self.wm = subprocess.Popen(
+            ["jwm", "-f", os.path.join(os.path.dirname(os.path.abspath(__file__)), "jwmrc")],
+            stdout=subprocess.DEVNULL, stderr=open(os.path.join(workdir, "jwm.log"), "w"))
+        wait_until(self.wm_is_running, 10, "the window manager to take over the screen")
+
+    @staticmethod
+    def wm_is_running():
+        # An EWMH window manager announces itself on the root window.
+        return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root", check=False)
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
+def wait_until(condition, timeout, what):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(0.05)
+
+
+class Program:
+    """The program under test, as a person's desktop sees it."""
+
+    def __init__(self, binary, workdir, shots, scale, run_name):
+        self.shots = shots
+        self.run_name = run_name
+        self.step = 0
+        env = dict(os.environ)
+        env.pop("WAYLAND_DISPLAY", None)
+        runtime = os.path.join(workdir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env.update(QT_QPA_PLATFORM="xcb", HOME=workdir, XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(workdir, "config"))
+        if scale != 1:
+            env["QT_SCALE_FACTOR"] = str(scale)
+        self.log_path = os.path.join(workdir, run_name + ".log")
+        self.process = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL,
+                                        stderr=open(self.log_path, "w"))
+
+    def log(self):
+        with open(self.log_path) as log:
+            return log.read().strip()
+
+    def assert_running(self, when):
+        code = self.process.poll()
+        if code is not None:
+            raise Failure("the program ended (exit code %d) %s; its output:\n%s"
+                          % (code, when, self.log()))
+
+    def windows(self, title):
+        """Visible windows of this process titled exactly `title`."""
+        found = run("xdotool", "search", "--all", "--onlyvisible", "--pid",
+                    str(self.process.pid), "--name", "^%s$" % re.escape(title), check=False)
+        return found.split()
+
+    def wait_for_window(self, title, timeout=15):
+        def shown():
+            self.assert_running("while waiting for the window %r" % title)
+            found = self.windows(title)
+            return found[0] if found else None
+
+        return wait_until(shown, timeout, "a window titled %r" % title)
+
+    def wait_until_gone(self, title, timeout=10):
+        wait_until(lambda: not self.windows(title), timeout, "the window %r to go" % title)
+
+    def wait_until_active(self, window, title, timeout=10):
+        wait_until(lambda: active_window() == window, timeout,
+                   "the window %r to be active (active: %r)" % (title, active_title()))
+
+    def wait_for_exit(self, timeout=15):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program still runs %d s after it was told to end" % timeout)
+
+    def screenshot(self, name, window=None):
+        """The whole screen, and the window with its frame if one is named."""
+        self.step += 1
+        base = os.path.join(self.shots, "%s-%02d-%s" % (self.run_name, self.step, name))
+        # Let the last key's repaint reach the X server before the picture is taken.
+        time.sleep(0.3)
+        run("import", "-window", "root", base + ".png")
+        if window:
+            run("import", "-frame", "-window", window, base + "-window.png")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def active_window():
+    return run("xdotool", "getactivewindow", check=False)
+
+
+def active_title():
+    window = active_window()
+    return run("xdotool", "getwindowname", window, check=False) if window else None
+
+
+def client_size(window):
+    info = run("xwininfo", "-id", window)
+    width = int(re.search(r"^\s*Width: (\d+)", info, re.M).group(1))
+    height = int(re.search(r"^\s*Height: (\d+)", info, re.M).group(1))
+    return width, height
+
+
+def keys(*names):
+    # --clearmodifiers would release keys the harness never pressed; plain XTEST input is what
+    # a keyboard sends.
+    run("xdotool", "key", "--delay", "40", *names)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "40", text)
+
+
+def activate(window):
+    """Brings a window to the front and gives it the focus, as a click on its taskbar entry."""
+    run("xdotool", "windowactivate", "--sync", window)
+
+
+def start_main_window(program, scale, check):
+    main = program.wait_for_window(MAIN_TITLE)
+    program.wait_until_active(main, MAIN_TITLE)
+    expected = (MAIN_CLIENT_SIZE[0] * scale, MAIN_CLIENT_SIZE[1] * scale)
+    size = client_size(main)
+    check(size == expected, "main window client size %dx%d, expected %dx%d" % (size + expected))
+    program.screenshot("start", main)
+    return main
+
+
+def enter_test_and_calculate(program, main):
+    """Weight, hours and a bottle by typing and Tab, Enter for Next Bottle, then a second
+    bottle and Alt+A for Calculate now; returns the result window."""
+    # The focus starts in the weight field with its text selected: typing replaces it, and so
+    # does typing after every Tab.
+    type_text("70")
+    keys("Tab")
+    type_text("2")
+    keys("Tab")
+    type_text("5")
+    keys("Tab")
+    type_text("0.5")
+    program.screenshot("first-bottle-typed", main)
+    keys("Return")
+    # Next Bottle leaves the focus in the percent field, selected, with no box in the way.
+    time.sleep(0.3)
+    program.assert_running("after Enter (Next Bottle)")
+    if program.windows(ERROR_TITLE):
+        raise Failure("Enter (Next Bottle) on good inputs showed the error box")
+    type_text("40")
+    keys("Tab")
+    type_text("0.1")
+    keys("alt+a")
+    result = program.wait_for_window("Result")
+    program.screenshot("result", result)
+    return result
+
+
+def first_run(binary, workdir, shots, scale, check):
+    program = Program(binary, workdir, shots, scale, "run1")
+    try:
+        main = start_main_window(program, scale, check)
+        enter_test_and_calculate(program, main)
+
+        activate(main)
+        keys("alt+i")
+        info = program.wait_for_window("Info")
+        program.wait_until_active(info, "Info")
+        program.screenshot("info", info)
+
+        # A bad weight: back to the weight field (the ring runs percent, hours, weight
+        # backwards), type a text that is no number and press Enter.
+        activate(main)
+        keys("shift+Tab", "shift+Tab")
+        type_text("abc")
+        keys("Return")
+        box = program.wait_for_window(ERROR_TITLE)
+        program.wait_until_active(box, ERROR_TITLE)
+        program.screenshot("error", box)
+        keys("Return")
+        program.wait_until_gone(ERROR_TITLE)
+        program.assert_running("after the error box was closed")
+        program.wait_until_active(main, MAIN_TITLE)
+        program.screenshot("after-error", main)
+
+        keys("alt+c")
+        code = program.wait_for_exit()
+        check(code == 0, "Alt+C: exit code %d, expected 0; output:\n%s" % (code, program.log()))
+    except Failure:
+        program.screenshot("failure")
+        raise
+    finally:
+        program.stop()
+
+
+def second_run(binary, workdir, shots, scale, check):
+    program = Program(binary, workdir, shots, scale, "run2")
+    try:
+        main = start_main_window(program, scale, check)
+        enter_test_and_calculate(program, main)
+        activate(main)
+        keys("alt+i")
+        program.wait_for_window("Info")
+        activate(main)
+        program.screenshot("all-three-shown", main)
+        keys("alt+F4")
+        code = program.wait_for_exit()
+        check(code == 0, "Alt+F4 (window manager's close) with Result and Info shown: exit code "
+              "%d, expected 0; output:\n%s" % (code, program.log()))
+    except Failure:
+        program.screenshot("failure")
+        raise
+    finally:
+        program.stop()
+
+
+def install(build, workdir):
+    prefix = os.path.join(workdir, "prefix")
+    run("cmake", "--install", build, "--prefix", prefix)
+    binary = os.path.join(prefix, "bin", "tipplomat")
+    if not os.access(binary, os.X_OK):
+        raise Failure("cmake --install put no program at %s" % binary)
+    return binary
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--program-state", choices=["built", "missing"], required=True)
+    parser.add_argument("--shots", required=True)
+    parser.add_argument("--scale", type=int, default=1)
+    parser.add_argument("--program")
+    args = parser.parse_args()
+
+    if args.program_state != "built" and not args.program:
+        print("the program target does not exist in this tree yet: nothing to drive")
+        return SKIP
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing:
+        print("missing tools (scripts/setup.sh installs them): " + ", ".join(missing))
+        return SKIP
+
+    failures = []
+
+    def check(condition, message):
+        if not condition:
+            failures.append(message)
+            print("FAIL: " + message)
+
+    shutil.rmtree(args.shots, ignore_errors=True)
+    os.makedirs(args.shots)
+    with tempfile.TemporaryDirectory(prefix="tipplomat-desktop-") as workdir:
+        desktop = None
+        try:
+            binary = args.program or install(args.build, workdir)
+            desktop = Desktop(workdir)
+            for run_test in (first_run, second_run):
+                try:
+                    run_test(binary, workdir, args.shots, args.scale, check)
+                    print("%s: done" % run_test.__name__.replace("_", " "))
+                except Failure as failure:
+                    check(False, "%s: %s" % (run_test.__name__.replace("_", " "), failure))
+        except Failure as failure:
+            check(False, str(failure))
+        finally:
+            if desktop:
+                desktop.close()
+    print("screenshots in " + args.shots)
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
