@@ -1,10 +1,10 @@
 #include "Application.h"
 
 #include "ErrorBox.h"
+#include "Pictures.h"
 #include "decimal4.h"
 
 #include <QEvent>
-#include <QIcon>
 
 namespace tipplomat {
 
@@ -12,10 +12,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     ReadDecimalSeparator();
     // Only the name: a display name would be appended to every window title on X11.
     setApplicationName(kApplicationTitle);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/program-16.png"));
-    icon.addFile(QStringLiteral(":/pictures/program-32.png"));
-    setWindowIcon(icon);
+    // The desktop entry that the package installs, by which a Wayland taskbar finds the icon.
+    setDesktopFileName(QStringLiteral("tipplomat"));
+    setWindowIcon(ProgramIcon());
 }
 
 bool Application::event(QEvent *event) {

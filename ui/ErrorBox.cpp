@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 
+#include "CoreText.h"
 #include "errors.h"
 
 #include <QApplication>
@@ -22,13 +23,16 @@ std::string MessageOf(const std::exception &error) {
 }
 
 void ShowErrorBox(const std::exception &error) {
+    // A button held down by the mouse would stay grabbed under the box.
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
     // QPointer: the box runs its own event loop, during which a window could go away.
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
 
     const std::string text = WithFullStop(MessageOf(error));
-    QMessageBox box(QMessageBox::Critical, kApplicationTitle, QString::fromUtf8(text),
-                    QMessageBox::Ok, activeWindow);
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, FromCoreText(text), QMessageBox::Ok,
+                    activeWindow);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setEscapeButton(QMessageBox::Ok);

@@ -1,0 +1,810 @@
+// The main window, driven as a user drives it: typed text, key presses through the window system
+// and mouse clicks. Covers its form, every command and every error path, the keyboard, the
+// selection on entering a field and a change of the decimal separator in the middle of a test.
+
+#include "UiFixture.h"
+
+#include "Application.h"
+#include "Forms.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <cstdlib>
+#include <memory>
+
+using uitest::child;
+
+namespace {
+
+// Everything a test holds, as the user sees it or the next command reads it.
+struct TestState {
+    QStringList fields; // Edit1..Edit5
+    int bottle = 0;
+    QString caption;
+    int bar = 0;
+    bool resultShown = false;
+    QString verdict;
+    bool warningShown = false;
+    bool noEntryShown = false;
+
+    bool operator==(const TestState &other) const {
+        return fields == other.fields && bottle == other.bottle && caption == other.caption &&
+               bar == other.bar && resultShown == other.resultShown && verdict == other.verdict &&
+               warningShown == other.warningShown && noEntryShown == other.noEntryShown;
+    }
+};
+
+char *toString(const TestState &state) {
+    return qstrdup(
+        qPrintable(QStringLiteral("fields [%1], bottle %2 \"%3\", bar %4, result %5 \"%6\" %7%8")
+                       .arg(state.fields.join(QStringLiteral(" | ")))
+                       .arg(state.bottle)
+                       .arg(state.caption)
+                       .arg(state.bar)
+                       .arg(state.resultShown ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                       .arg(state.verdict)
+                       .arg(state.warningShown ? QStringLiteral("warning") : QString())
+                       .arg(state.noEntryShown ? QStringLiteral("no-entry") : QString())));
+}
+
+enum class Command { NextBottle, CalculateNow };
+
+QString ConvertErrorText(const QString &text) {
+    return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    uitest::UiFixture fixture;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+
+    TestState state() const {
+        TestState s;
+        for (QLineEdit *field :
+             {form1->Edit1, form1->Edit2, form1->Edit3, form1->Edit4, form1->Edit5})
+            s.fields << field->text();
+        s.bottle = form1->Tag();
+        s.caption = form1->GroupBox1->title();
+        s.bar = form1->ProgressBar1->value();
+        s.resultShown = form2->isVisible();
+        s.verdict = form2->Label1->text();
+        s.warningShown = !form2->Image1->isHidden();
+        s.noEntryShown = !form2->Image2->isHidden();
+        return s;
+    }
+
+    QWindow *window() const { return form1->windowHandle(); }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window(), key, modifiers);
+    }
+
+    // Clicks into the field (or, where it has the focus already, selects its text with Ctrl+A)
+    // and types over its selected text.
+    bool type(QLineEdit *field, const QString &text) {
+        if (field->hasFocus())
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        else
+            QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+        if (!QTest::qWaitFor([&] { return field->selectedText() == field->text(); }, 2000))
+            return false;
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+        return field->text() == text;
+    }
+
+    bool fill(const QString &weight, const QString &hours, const QString &percent,
+              const QString &litres) {
+        return type(form1->Edit1, weight) && type(form1->Edit2, hours) &&
+               type(form1->Edit3, percent) && type(form1->Edit4, litres);
+    }
+
+    void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    void run(Command command) {
+        click(command == Command::NextBottle ? form1->BitBtn3 : form1->BitBtn4);
+    }
+
+    bool reactivateMainWindow() {
+        form1->activateWindow();
+        return QTest::qWaitForWindowActive(form1.get());
+    }
+
+private slots:
+    void init() {
+        fixture.start();
+        // The start-up order: FormCreate runs before the other two windows exist.
+        form1 = std::make_unique<TForm1>();
+        Form1 = form1.get();
+        form2 = std::make_unique<TForm2>();
+        Form2 = form2.get();
+        form3 = std::make_unique<TForm3>();
+        Form3 = form3.get();
+        form1->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+    }
+    void cleanup() {
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+        form3.reset();
+        form2.reset();
+        form1.reset();
+        UI_FIXTURE_CHECK(fixture);
+    }
+
+    void formMatchesItsTable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QSize>("size"); // a label's is that of its text
+        QTest::addColumn<QString>("text");
+        auto row = [](const char *name, const char *className, const char *parent, QPoint position,
+                      QSize size, const char *text) {
+            QTest::newRow(name) << name << className << parent << position << size
+                                << QString::fromUtf8(text);
+        };
+        const QSize label(0, 0);
+        // In creation order, which is also the painting order.
+        row("Label1", "QLabel", "Form1", {8, 8}, label, "Please enter your weight:");
+        row("Label2", "QLabel", "Form1", {264, 8}, label, "kg");
+        row("Label3", "QLabel", "Form1", {8, 32}, label, "Please enter the consummation duration:");
+        row("Label4", "QLabel", "Form1", {264, 32}, label, "hours");
+        row("Label9", "QLabel", "Form1", {40, 216}, label, "drunk");
+        row("Label10", "QLabel", "Form1", {104, 216}, label, "blackouts");
+        row("Label11", "QLabel", "Form1", {192, 216}, label, "death");
+        row("Edit1", "QLineEdit", "Form1", {208, 8}, {49, 21}, "0");
+        row("Edit2", "QLineEdit", "Form1", {208, 32}, {49, 21}, "0");
+        row("BitBtn1", "BitBtn", "Form1", {8, 240}, {105, 25}, "&New Tipplomat");
+        row("BitBtn2", "BitBtn", "Form1", {208, 240}, {81, 25}, "&Close");
+        row("GroupBox1", "QGroupBox", "Form1", {8, 56}, {281, 129}, "");
+        row("Label5", "QLabel", "GroupBox1", {8, 16}, label,
+            "Please enter the alcool pourcentage of the bottle:");
+        row("Label6", "QLabel", "GroupBox1", {56, 32}, label, "%");
+        row("Label7", "QLabel", "GroupBox1", {8, 56}, label,
+            "Please enter how much did you drink from this bottle:");
+        row("Label8", "QLabel", "GroupBox1", {56, 72}, label, "litre(s)");
+        row("Edit3", "QLineEdit", "GroupBox1", {8, 32}, {41, 21}, "0");
+        row("Edit4", "QLineEdit", "GroupBox1", {8, 72}, {41, 21}, "0");
+        row("BitBtn4", "BitBtn", "GroupBox1", {168, 96}, {105, 25}, "C&alculate now");
+        row("BitBtn3", "BitBtn", "Form1", {16, 152}, {105, 25}, "N&ext Bottle");
+        row("Edit5", "QLineEdit", "Form1", {136, 88}, {121, 21}, "0");
+        row("BitBtn5", "BitBtn", "Form1", {120, 240}, {81, 25}, "&Info");
+        row("ProgressBar1", "QProgressBar", "Form1", {8, 192}, {281, 17}, "");
+        row("Panel1", "QFrame", "Form1", {48, 208}, {9, 9}, "");
+        row("Panel2", "QFrame", "Form1", {120, 208}, {9, 9}, "");
+        row("Panel3", "QFrame", "Form1", {200, 208}, {9, 9}, "");
+    }
+    void formMatchesItsTable() {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, parent);
+        QFETCH(QPoint, position);
+        QFETCH(QSize, size);
+        QFETCH(QString, text);
+        auto *widget = child<QWidget>(form1.get(), name);
+        QVERIFY(widget);
+        QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->pos(), position);
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            QCOMPARE(label->size(), label->sizeHint());
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        } else {
+            QCOMPARE(widget->size(), size);
+            if (!qobject_cast<QProgressBar *>(widget))
+                QCOMPARE(widget->property("text").toString(), text);
+        }
+        // Creation order among the parent's children.
+        const QList<QWidget *> siblings =
+            widget->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        static const QStringList windowOrder = {
+            "Label1",  "Label2",       "Label3",  "Label4",  "Label9",    "Label10", "Label11",
+            "Edit1",   "Edit2",        "BitBtn1", "BitBtn2", "GroupBox1", "BitBtn3", "Edit5",
+            "BitBtn5", "ProgressBar1", "Panel1",  "Panel2",  "Panel3"};
+        static const QStringList groupOrder = {"Label5", "Label6", "Label7", "Label8",
+                                               "Edit3",  "Edit4",  "BitBtn4"};
+        const QStringList &order = parent == QLatin1String("Form1") ? windowOrder : groupOrder;
+        QStringList names;
+        for (QWidget *sibling : siblings)
+            if (order.contains(sibling->objectName()))
+                names << sibling->objectName();
+        QCOMPARE(names, order);
+    }
+
+    void windowSettingsAndControls() {
+        QCOMPARE(form1->windowTitle(), QStringLiteral("Tipplomat 2000"));
+        QCOMPARE(form1->size(), QSize(298, 274));
+        QCOMPARE(form1->minimumSize(), form1->maximumSize());
+        QVERIFY(!form1->windowIcon().isNull());
+        QVERIFY(form1->closingEndsProgram() == false); // set by the program's start-up only
+
+        // The bar: 0..50 in blocks, without a percentage.
+        QCOMPARE(form1->ProgressBar1->minimum(), 0);
+        QCOMPARE(form1->ProgressBar1->maximum(), 50);
+        QVERIFY(!form1->ProgressBar1->isTextVisible());
+        QCOMPARE(form1->ProgressBar1->orientation(), Qt::Horizontal);
+
+        // The buttons' kinds, and the one default button.
+        QCOMPARE(form1->BitBtn1->kind(), BitBtn::Retry);
+        QCOMPARE(form1->BitBtn2->kind(), BitBtn::Close);
+        QCOMPARE(form1->BitBtn3->kind(), BitBtn::Custom);
+        QCOMPARE(form1->BitBtn4->kind(), BitBtn::All);
+        QCOMPARE(form1->BitBtn5->kind(), BitBtn::Help);
+        QCOMPARE(form1->BitBtn3->glyph().size(), QSize(36, 18));
+        QCOMPARE(form1->BitBtn3->numGlyphs(), 2);
+        for (BitBtn *button :
+             {form1->BitBtn1, form1->BitBtn2, form1->BitBtn3, form1->BitBtn4, form1->BitBtn5}) {
+            QCOMPARE(button->isDefault(), button == form1->BitBtn3);
+            QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
+        }
+
+        // BitBtn3 lies inside the group box's rectangle, a child of the window drawn above it.
+        const QPoint inside = form1->BitBtn3->geometry().center();
+        QVERIFY(form1->GroupBox1->geometry().contains(inside));
+        QCOMPARE(form1->childAt(inside), form1->BitBtn3);
+        QVERIFY(form1->Edit5->isHidden());
+
+        // Only the four fields take the focus by Tab.
+        for (QWidget *widget : form1->findChildren<QWidget *>()) {
+            const bool field = widget == form1->Edit1 || widget == form1->Edit2 ||
+                               widget == form1->Edit3 || widget == form1->Edit4 ||
+                               widget == form1->Edit5;
+            QVERIFY2(bool(widget->focusPolicy() & Qt::TabFocus) == field,
+                     qPrintable(widget->objectName()));
+        }
+        for (QFrame *panel : {form1->Panel1, form1->Panel2, form1->Panel3}) {
+            QCOMPARE(panel->frameShape(), QFrame::Panel);
+            QCOMPARE(panel->frameShadow(), QFrame::Raised);
+        }
+    }
+
+    void atStartFocusIsInTheWeightWithItsTextSelected() {
+        const TestState start = state();
+        QCOMPARE(start.fields, QStringList({"0", "0", "0", "0", "0"}));
+        QCOMPARE(start.bottle, 1);
+        QCOMPARE(start.caption, QStringLiteral("1. Bottle"));
+        QCOMPARE(start.bar, 0);
+        QVERIFY(!start.resultShown);
+        QCOMPARE(QApplication::focusWidget(), form1->Edit1);
+        QCOMPARE(form1->Edit1->selectedText(), QStringLiteral("0"));
+    }
+
+    void calculateNowShowsTheVerdictForTheTypicalRequest() {
+        QVERIFY(fill("70", "2", "5", "0.5"));
+
+        click(form1->BitBtn4);
+
+        QVERIFY(QTest::qWaitForWindowActive(form2.get()));
+        const TestState after = state();
+        QCOMPARE(after.fields, QStringList({"70", "2", "0", "0", "0.398"}));
+        QCOMPARE(after.bottle, 2);
+        QCOMPARE(after.caption, QStringLiteral("2. Bottle"));
+        QCOMPARE(after.bar, 0);
+        QVERIFY(after.verdict.endsWith(QStringLiteral("You have already 0.098 for thousand.")));
+        QVERIFY(after.warningShown);
+        QVERIFY(!after.noEntryShown);
+        QCOMPARE(QApplication::focusWidget(), form2->BitBtn1);
+
+        // Enter on the result window's OK: back in the main window, in the percentage field.
+        QTest::keyClick(form2->windowHandle(), Qt::Key_Return);
+        QVERIFY(form2->isHidden());
+        // A window manager activates the main window again; the offscreen platform has none.
+        QVERIFY(reactivateMainWindow());
+        QCOMPARE(QApplication::focusWidget(), form1->Edit3);
+        QCOMPARE(form1->Edit3->selectedText(), QStringLiteral("0"));
+    }
+
+    void nextBottleMovesTheBarWithinItsRange_data() {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("litres");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<QString>("laterHours"); // then an empty bottle with these hours
+        QTest::addColumn<int>("laterBar");
+        QTest::newRow("3.45 per mille") << "80"
+                                        << "3"
+                                        << "40"
+                                        << "0.7"
+                                        << "3.9" << 34 << "" << 0;
+        QTest::newRow("0.098: below one block") << "70"
+                                                << "2"
+                                                << "5"
+                                                << "0.5"
+                                                << "0.398" << 0 << "" << 0;
+        QTest::newRow("exactly 5.0 fills") << "7.8"
+                                           << "0"
+                                           << "5"
+                                           << "0.7"
+                                           << "5" << 50 << "" << 0;
+        QTest::newRow("31.2 stays full") << "10"
+                                         << "0"
+                                         << "40"
+                                         << "0.7"
+                                         << "31.2" << 50 << "" << 0;
+        // 2^32 + 10 tenths: a position cut to 32 bits would show 10 blocks.
+        QTest::newRow("huge figure does not wrap") << "7.8"
+                                                   << "0"
+                                                   << "429496730.6"
+                                                   << "0.7"
+                                                   << "429496730.6" << 50 << "" << 0;
+        QTest::newRow("more hours than the total empties") << "80"
+                                                           << "0"
+                                                           << "40"
+                                                           << "0.7"
+                                                           << "3.9" << 39 << "100" << 0;
+        QTest::newRow("fewer hours fill up again") << "80"
+                                                   << "30"
+                                                   << "40"
+                                                   << "0.7"
+                                                   << "3.9" << 0 << "1" << 37;
+    }
+    void nextBottleMovesTheBarWithinItsRange() {
+        QFETCH(QString, weight);
+        QFETCH(QString, hours);
+        QFETCH(QString, percent);
+        QFETCH(QString, litres);
+        QFETCH(QString, total);
+        QFETCH(int, bar);
+        QFETCH(QString, laterHours);
+        QFETCH(int, laterBar);
+        QVERIFY(fill(weight, hours, percent, litres));
+
+        click(form1->BitBtn3);
+
+        TestState after = state();
+        QCOMPARE(after.fields, QStringList({weight, hours, "0", "0", total}));
+        QCOMPARE(after.bar, bar);
+        QCOMPARE(after.bottle, 2);
+        QCOMPARE(after.caption, QStringLiteral("2. Bottle"));
+        QVERIFY(!after.resultShown);
+        QCOMPARE(QApplication::focusWidget(), form1->Edit3);
+        QCOMPARE(form1->Edit3->selectedText(), QStringLiteral("0"));
+
+        if (laterHours.isEmpty())
+            return;
+        QVERIFY(type(form1->Edit2, laterHours));
+        click(form1->BitBtn3);
+        after = state();
+        QCOMPARE(after.fields.at(4), total);
+        QCOMPARE(after.bar, laterBar);
+        QCOMPARE(after.bottle, 3);
+    }
+
+    void calculateNowLeavesTheBarAloneAndNextBottleCatchesUp() {
+        QVERIFY(fill("80", "3", "40", "0.7"));
+        click(form1->BitBtn3);
+        QCOMPARE(state().bar, 34);
+
+        QVERIFY(type(form1->Edit3, "40"));
+        QVERIFY(type(form1->Edit4, "0.7"));
+        click(form1->BitBtn4);
+        QVERIFY(QTest::qWaitForWindowActive(form2.get()));
+        TestState after = state();
+        QCOMPARE(after.fields.at(4), QStringLiteral("7.8"));
+        QCOMPARE(after.bar, 34);
+        QCOMPARE(after.caption, QStringLiteral("3. Bottle"));
+        QVERIFY(after.verdict.endsWith(QStringLiteral(" 7.35 for thousand.")));
+        QVERIFY(after.warningShown);
+
+        QVERIFY(reactivateMainWindow());
+        click(form1->BitBtn3);
+        after = state();
+        QCOMPARE(after.caption, QStringLiteral("4. Bottle"));
+        QCOMPARE(after.bar, 50);
+        QVERIFY(after.resultShown);
+    }
+
+    void addBottleFormsDifferInTheLastDigit_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("Next Bottle") << int(Command::NextBottle) << "0.0488";
+        QTest::newRow("Calculate now") << int(Command::CalculateNow) << "0.0487";
+    }
+    void addBottleFormsDifferInTheLastDigit() {
+        QFETCH(int, command);
+        QFETCH(QString, total);
+        QVERIFY(fill("40", "0", "0.5", "0.35"));
+        run(Command(command));
+        QCOMPARE(form1->Edit5->text(), total);
+    }
+
+    void anErrorChangesNothingOfTheTest_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("litres");
+        QTest::addColumn<QString>("message");
+        for (Command command : {Command::NextBottle, Command::CalculateNow}) {
+            const char *prefix = command == Command::NextBottle ? "next" : "calculate";
+            auto row = [&](const char *name) {
+                return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(prefix, name)))
+                         << int(command));
+            };
+            *row("bad litres") << "70"
+                               << "2"
+                               << "5"
+                               << "0,5" << ConvertErrorText("0,5");
+            *row("bad percent") << "70"
+                                << "2"
+                                << "5%"
+                                << "0.5" << ConvertErrorText("5%");
+            *row("bad weight, shown as typed") << "<b>70</b>"
+                                               << "2"
+                                               << "5"
+                                               << "0.5" << ConvertErrorText("<b>70</b>");
+            *row("bad hours: the bottle is not counted") << "70"
+                                                         << "abc"
+                                                         << "5"
+                                                         << "0.5" << ConvertErrorText("abc");
+            *row("empty hours") << "70"
+                                << ""
+                                << "5"
+                                << "0.5" << ConvertErrorText("");
+            *row("litres quoted before percent and weight") << "x"
+                                                            << "y"
+                                                            << "p"
+                                                            << "l" << ConvertErrorText("l");
+            *row("weight quoted before hours") << "w"
+                                               << "h"
+                                               << "5"
+                                               << "0.5" << ConvertErrorText("w");
+            *row("non-ASCII text quoted unchanged") << "70"
+                                                    << "2"
+                                                    << "5"
+                                                    << "½" << ConvertErrorText("½");
+            *row("zero weight") << "0"
+                                << "2"
+                                << "5"
+                                << "0.5"
+                                << "Floating point division by zero.";
+            *row("everything zero") << "0"
+                                    << "0"
+                                    << "0"
+                                    << "0"
+                                    << "Invalid floating point operation.";
+            *row("total out of range") << "0.0001"
+                                       << "0"
+                                       << "90000000"
+                                       << "1000"
+                                       << "Invalid floating point operation.";
+        }
+    }
+    void anErrorChangesNothingOfTheTest() {
+        QFETCH(int, command);
+        QFETCH(QString, weight);
+        QFETCH(QString, hours);
+        QFETCH(QString, percent);
+        QFETCH(QString, litres);
+        QFETCH(QString, message);
+        // A test under way: one bottle counted, the bar moved, a verdict shown and put away.
+        QVERIFY(fill("80", "3", "40", "0.7"));
+        click(form1->BitBtn3);
+        QVERIFY(type(form1->Edit3, "5"));
+        QVERIFY(type(form1->Edit4, "0.5"));
+        click(form1->BitBtn4);
+        QVERIFY(QTest::qWaitForWindowActive(form2.get()));
+        click(form2->BitBtn1);
+        QVERIFY(reactivateMainWindow());
+        QVERIFY(fill(weight, hours, percent, litres));
+        const TestState before = state();
+        QCOMPARE(before.bottle, 3);
+        QCOMPARE(before.bar, 34);
+
+        QWidget *button = command == int(Command::NextBottle)
+                              ? static_cast<QWidget *>(form1->BitBtn3)
+                              : form1->BitBtn4;
+        fixture.expectBox();
+        click(button);
+        QVERIFY(fixture.waitForBoxes(1));
+
+        const uitest::SeenBox box = fixture.answeredBoxes().at(0);
+        QCOMPARE(box.title, QStringLiteral("Tipplomat2000"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, message);
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(box.modality, Qt::ApplicationModal);
+        QCOMPARE(state(), before);
+        // Back where the user was: the main window active, the clicked button focused.
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QCOMPARE(QApplication::focusWidget(), button);
+
+        // The next command with good texts computes normally, and counts the bottle once.
+        QVERIFY(fill("80", "3", "40", "0.7"));
+        run(Command(command));
+        QCOMPARE(state().fields.at(4), QStringLiteral("8.1482")); // 3.9 + 0.3482 + 3.9
+        QCOMPARE(state().bottle, 4);
+    }
+
+    void enterInAFieldAddsABottleAndAnErrorLeavesTheFocusThere() {
+        QVERIFY(type(form1->Edit1, "70"));
+        // Percent and litres "0": a bottle with nothing in it.
+        key(Qt::Key_Return);
+        QCOMPARE(state().bottle, 2);
+        QCOMPARE(state().fields.at(4), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), form1->Edit3);
+
+        QVERIFY(type(form1->Edit2, "2h"));
+        fixture.expectBox();
+        key(Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(fixture.waitForBoxes(1));
+        QCOMPARE(fixture.answeredBoxes().at(0).text, ConvertErrorText("2h"));
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QCOMPARE(QApplication::focusWidget(), form1->Edit2);
+        QCOMPARE(state().bottle, 2);
+        // Getting the focus back is no new entry: the caret stays where typing left it.
+        QVERIFY(!form1->Edit2->hasSelectedText());
+        QCOMPARE(form1->Edit2->cursorPosition(), 2);
+    }
+
+    void newTestResetsTheFieldsButNotTheBarOrTheResult() {
+        QVERIFY(fill("80", "3", "40", "0.7"));
+        click(form1->BitBtn3);
+        QVERIFY(type(form1->Edit3, "40"));
+        QVERIFY(type(form1->Edit4, "0.7"));
+        click(form1->BitBtn4);
+        QVERIFY(QTest::qWaitForWindowActive(form2.get()));
+        QVERIFY(reactivateMainWindow());
+        QVERIFY(type(form1->Edit3, "12"));
+        QVERIFY(type(form1->Edit4, "1"));
+        const TestState before = state();
+
+        click(form1->BitBtn1);
+
+        const TestState after = state();
+        QCOMPARE(after.fields, QStringList({"0", "0", "0", "0", "0"}));
+        QCOMPARE(after.bottle, 1);
+        QCOMPARE(after.caption, QStringLiteral("1. Bottle"));
+        QCOMPARE(after.bar, before.bar);
+        QVERIFY(after.resultShown);
+        QCOMPARE(after.verdict, before.verdict);
+        QCOMPARE(after.noEntryShown, before.noEntryShown);
+        QCOMPARE(QApplication::focusWidget(), form1->Edit1);
+        QCOMPARE(form1->Edit1->selectedText(), QStringLiteral("0"));
+    }
+
+    void infoShowsTheInfoWindowAndBringsItBack() {
+        const TestState before = state();
+        click(form1->BitBtn5);
+        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
+        QCOMPARE(QApplication::focusWidget(), form3->BitBtn1);
+
+        QVERIFY(reactivateMainWindow());
+        QCOMPARE(QApplication::focusWidget(), form1->BitBtn5);
+        click(form1->BitBtn5);
+        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
+        QVERIFY(form1->isVisible());
+        QCOMPARE(state(), before);
+    }
+
+    void tabAndShiftTabGoRoundTheFourFields() {
+        const QList<QLineEdit *> ring = {form1->Edit2, form1->Edit3, form1->Edit4, form1->Edit1,
+                                         form1->Edit2};
+        QVERIFY(type(form1->Edit1, "70"));
+        QVERIFY(type(form1->Edit3, "5"));
+        form1->Edit1->setFocus(); // from Edit3, which Tab passes again below
+        for (QLineEdit *next : ring) {
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+            QCOMPARE(next->selectedText(), next->text());
+        }
+        const QList<QLineEdit *> back = {form1->Edit1, form1->Edit4, form1->Edit3};
+        for (QLineEdit *previous : back) {
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), previous);
+            QCOMPARE(previous->selectedText(), previous->text());
+        }
+        // From a button too, Tab goes to a field.
+        click(form1->BitBtn5);
+        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
+        QVERIFY(reactivateMainWindow());
+        QCOMPARE(QApplication::focusWidget(), form1->BitBtn5);
+        key(Qt::Key_Tab);
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    }
+
+    void keysClickTheirButtons_data() {
+        QTest::addColumn<bool>("buttonFocused"); // the Info button, clicked before
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("clicked"); // empty: nothing
+        QTest::addColumn<QString>("typed");   // what the weight field then holds
+        const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+        const auto none = Qt::KeyboardModifiers();
+        QTest::newRow("Alt+E") << false << int(Qt::Key_E) << alt << "BitBtn3"
+                               << "70";
+        QTest::newRow("Alt+A") << false << int(Qt::Key_A) << alt << "BitBtn4"
+                               << "70";
+        QTest::newRow("Alt+N") << false << int(Qt::Key_N) << alt << "BitBtn1"
+                               << "0";
+        QTest::newRow("Alt+I") << false << int(Qt::Key_I) << alt << "BitBtn5"
+                               << "70";
+        QTest::newRow("Enter") << false << int(Qt::Key_Return) << none << "BitBtn3"
+                               << "70";
+        QTest::newRow("E alone in a field is typed") << false << int(Qt::Key_E) << none << ""
+                                                     << "70e";
+        QTest::newRow("Escape in a field") << false << int(Qt::Key_Escape) << none << ""
+                                           << "70";
+        QTest::newRow("E alone, button focused") << true << int(Qt::Key_E) << none << "BitBtn3"
+                                                 << "70";
+        QTest::newRow("A alone, button focused") << true << int(Qt::Key_A) << none << "BitBtn4"
+                                                 << "70";
+        QTest::newRow("N alone, button focused") << true << int(Qt::Key_N) << none << "BitBtn1"
+                                                 << "0";
+        QTest::newRow("Enter, button focused") << true << int(Qt::Key_Return) << none << "BitBtn5"
+                                               << "70";
+        QTest::newRow("Escape, button focused") << true << int(Qt::Key_Escape) << none << ""
+                                                << "70";
+        QTest::newRow("another letter, button focused") << true << int(Qt::Key_K) << none << ""
+                                                        << "70";
+    }
+    void keysClickTheirButtons() {
+        QFETCH(bool, buttonFocused);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, clicked);
+        QFETCH(QString, typed);
+        QVERIFY(type(form1->Edit1, "70"));
+        if (buttonFocused) {
+            click(form1->BitBtn5);
+            QVERIFY(QTest::qWaitForWindowActive(form3.get()));
+            form3->hide();
+            QVERIFY(reactivateMainWindow());
+            QCOMPARE(QApplication::focusWidget(), form1->BitBtn5);
+        }
+        QMap<QString, int> clicks;
+        for (BitBtn *button :
+             {form1->BitBtn1, form1->BitBtn2, form1->BitBtn3, form1->BitBtn4, form1->BitBtn5})
+            connect(button, &QAbstractButton::clicked, this,
+                    [&clicks, button] { ++clicks[button->objectName()]; });
+
+        this->key(Qt::Key(key), modifiers);
+
+        QApplication::processEvents();
+        QCOMPARE(clicks.keys(), clicked.isEmpty() ? QStringList() : QStringList{clicked});
+        QCOMPARE(form1->Edit1->text(), typed);
+        QVERIFY(form1->isVisible());
+        QCOMPARE(form3->isVisible(), clicked == QLatin1String("BitBtn5"));
+        QCOMPARE(form2->isVisible(), clicked == QLatin1String("BitBtn4"));
+    }
+
+    void aClickIntoAFieldSelectsItsText_data() {
+        QTest::addColumn<int>("clickX"); // where in the field, from the left
+        QTest::newRow("middle of the text") << 10;
+        QTest::newRow("right of the text") << 40;
+        QTest::newRow("left edge") << 2;
+    }
+    void aClickIntoAFieldSelectsItsText() {
+        QFETCH(int, clickX);
+        QVERIFY(type(form1->Edit2, "1234"));
+        QCOMPARE(QApplication::focusWidget(), form1->Edit2);
+
+        // Press and release as separate events, with the event loop turning in between, as
+        // when a person clicks.
+        const QPoint at(clickX, form1->Edit1->height() / 2);
+        QTest::mousePress(form1->Edit1, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(20);
+        QTest::mouseRelease(form1->Edit1, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(form1->Edit2, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(20);
+        QTest::mouseRelease(form1->Edit2, Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_COMPARE(form1->Edit2->selectedText(), QStringLiteral("1234"));
+        QCOMPARE(form1->Edit2->cursorPosition(), 4);
+
+        // A click into the field that has the focus is no entry: it places the caret.
+        QTest::mouseClick(form1->Edit2, Qt::LeftButton, Qt::NoModifier, QPoint(2, at.y()));
+        QTest::qWait(50);
+        QVERIFY(!form1->Edit2->hasSelectedText());
+        QCOMPARE(form1->Edit2->cursorPosition(), 0);
+    }
+
+    void reactivatingTheWindowIsNoEntry() {
+        QVERIFY(type(form1->Edit4, "0.5"));
+        QTest::keyClick(form1->Edit4, Qt::Key_Left);
+        QVERIFY(!form1->Edit4->hasSelectedText());
+        click(form1->BitBtn5);
+        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
+        form1->Edit4->setFocus(); // the window's focus field, while the window is inactive
+        QVERIFY(reactivateMainWindow());
+        QCOMPARE(QApplication::focusWidget(), form1->Edit4);
+        // Edit4 took the focus from the Info button: an entry, its text selected.
+        QCOMPARE(form1->Edit4->selectedText(), QStringLiteral("0.5"));
+
+        QTest::keyClick(form1->Edit4, Qt::Key_End);
+        form3->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
+        QVERIFY(reactivateMainWindow());
+        QCOMPARE(QApplication::focusWidget(), form1->Edit4);
+        QVERIFY(!form1->Edit4->hasSelectedText());
+    }
+
+    void aSeparatorChangeRewritesTheTotalOnly() {
+        QTemporaryDir locales;
+        QVERIFY(locales.isValid());
+        const QString command =
+            QStringLiteral("localedef -i de_DE -f UTF-8 '%1/de_DE.UTF-8' 2>/dev/null")
+                .arg(locales.path());
+        if (std::system(qPrintable(command)) != 0)
+            QSKIP("localedef cannot compile de_DE here");
+        // The user's settings as the separator is read from them, put back however the test ends.
+        struct Settings {
+            QByteArray locPath = qgetenv("LOCPATH");
+            QByteArray lcAll = qgetenv("LC_ALL");
+            void announce(const QByteArray &locale, const QByteArray &path) {
+                const auto set = [](const char *name, const QByteArray &value) {
+                    if (value.isNull())
+                        qunsetenv(name);
+                    else
+                        qputenv(name, value);
+                };
+                set("LOCPATH", path);
+                set("LC_ALL", locale);
+                QEvent change(QEvent::LocaleChange);
+                QCoreApplication::sendEvent(qApp, &change);
+            }
+            ~Settings() { announce(lcAll, locPath); }
+        } settings;
+        const auto switchTo = [&](const char *locale) {
+            settings.announce(locale, locales.path().toLocal8Bit());
+        };
+
+        QVERIFY(fill("70", "2", "5", "0.5"));
+        click(form1->BitBtn3);
+        QCOMPARE(form1->Edit5->text(), QStringLiteral("0.398"));
+        QVERIFY(type(form1->Edit2, "1.5"));
+        QVERIFY(type(form1->Edit4, "0.5"));
+        QVERIFY(type(form1->Edit3, "5"));
+
+        switchTo("de_DE.UTF-8");
+        const TestState german = state();
+        QCOMPARE(german.fields, QStringList({"70", "1.5", "5", "0.5", "0,398"}));
+
+        // The typed texts stay as typed, so "1.5" no longer reads as a number...
+        fixture.expectBox();
+        click(form1->BitBtn3);
+        QVERIFY(fixture.waitForBoxes(1));
+        QCOMPARE(fixture.answeredBoxes().at(0).text, ConvertErrorText("0.5"));
+        QCOMPARE(state(), german);
+
+        // ... while the total does: the test goes on under the new separator.
+        QVERIFY(type(form1->Edit4, "0,5"));
+        QVERIFY(type(form1->Edit2, "1,5"));
+        click(form1->BitBtn3);
+        QCOMPARE(form1->Edit5->text(), QStringLiteral("0,796"));
+        QCOMPARE(form1->ProgressBar1->value(), 5); // 0.796 - 0.225
+
+        switchTo("C.UTF-8");
+        QCOMPARE(form1->Edit5->text(), QStringLiteral("0.796"));
+        QCOMPARE(form1->Edit2->text(), QStringLiteral("1,5"));
+    }
+};
+
+int main(int argc, char **argv) {
+    // The program's own application object, which follows the decimal separator.
+    tipplomat::Application application(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"

@@ -1,0 +1,245 @@
+// The application shell: the error box with its full-stop rule, and the program's main block from
+// start-up to its exit code.
+//
+// Ending the program ends Qt's event loops for the rest of the process, so each run of the main
+// block happens in a child process: this test binary started again with kChildFlag, which runs
+// RunProgram exactly as main() does and acts on the windows, as a user would, once the event
+// loop runs. The child reports what it saw on its standard output; its exit code is the
+// program's.
+
+#include "UiFixture.h"
+
+#include "Application.h"
+#include "Dispatch.h"
+#include "ErrorBox.h"
+#include "Forms.h"
+#include "Program.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "errors.h"
+
+#include <QProcess>
+#include <QScreen>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char kChildFlag[] = "--run-program";
+
+// What the child does once the program's event loop runs: "<closing>[,others]", where closing is
+// closebox (the window system's close: close box, Alt+F4, taskbar), button (a click on BitBtn2)
+// or altc (Alt+C), and "others" first shows the result and info windows.
+QString g_childPlan;
+
+void Report(const QString &line) {
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void ActAsUser() {
+    if (!QTest::qWaitForWindowActive(Form1)) {
+        Report(QStringLiteral("main window never active"));
+        QCoreApplication::exit(4);
+        return;
+    }
+    Report(QStringLiteral("title: ") + Form1->windowTitle());
+    Report(QStringLiteral("application: ") + QCoreApplication::applicationName());
+    QStringList sizes;
+    for (const QSize &size : QApplication::windowIcon().availableSizes())
+        sizes << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    Report(QStringLiteral("icon: ") + sizes.join(QLatin1Char(' ')));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = Form1->frameGeometry();
+    Report(QStringLiteral("centred: %1")
+               .arg(frame.left() == (screen.width() - frame.width()) / 2 &&
+                    frame.top() == (screen.height() - frame.height()) / 2));
+    Report(QStringLiteral("focus: %1 \"%2\"")
+               .arg(QApplication::focusWidget()->objectName(), Form1->Edit1->selectedText()));
+    Report(QStringLiteral("caption: ") + Form1->GroupBox1->title());
+
+    const QStringList plan = g_childPlan.split(QLatin1Char(','));
+    if (plan.contains(QStringLiteral("others"))) {
+        // Weight, hours, percent and litres, from field to field by Tab, then Calculate now.
+        QWindow *window = Form1->windowHandle();
+        for (const char *text : {"70", "2", "5", "0.5"}) {
+            for (const char *c = text; *c; ++c)
+                QTest::keyClick(window, *c);
+            QTest::keyClick(window, Qt::Key_Tab);
+        }
+        QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+        QTest::mouseClick(Form1->BitBtn5, Qt::LeftButton);
+        if (!QTest::qWaitForWindowActive(Form3)) {
+            Report(QStringLiteral("info window never active"));
+            QCoreApplication::exit(5);
+            return;
+        }
+        Form1->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form1)) {
+            Report(QStringLiteral("main window never active again"));
+            QCoreApplication::exit(6);
+            return;
+        }
+    }
+    Report(QStringLiteral("shown: result %1, info %2")
+               .arg(Form2->isVisible())
+               .arg(Form3->isVisible()));
+    Report(QStringLiteral("total: ") + Form1->Edit5->text());
+
+    const QString closing = plan.first();
+    if (closing == QLatin1String("closebox"))
+        Form1->windowHandle()->close();
+    else if (closing == QLatin1String("button"))
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+    else if (closing == QLatin1String("altc"))
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_C, Qt::AltModifier);
+    Report(QStringLiteral("closed"));
+}
+
+// Runs inside the Application's construction, before the windows exist: queues the user's actions
+// for the first turn of the event loop, and an end should the program not end by itself.
+void PlanUserActions() {
+    QTimer::singleShot(0, qApp, &ActAsUser);
+    QTimer::singleShot(20000, qApp, [] {
+        Report(QStringLiteral("still running"));
+        std::_Exit(3);
+    });
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+    uitest::UiFixture fixture;
+
+private slots:
+    void init() { fixture.start(); }
+    void cleanup() { UI_FIXTURE_CHECK(fixture); }
+
+    void errorBoxShowsTheMessageWithTheFullStopRule_data() {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("full stop") << QByteArray("Done.") << "Done.";
+        QTest::newRow("exclamation mark") << QByteArray("Stop!") << "Stop!";
+        QTest::newRow("blank") << QByteArray("trailing ") << "trailing ";
+        QTest::newRow("closing parenthesis") << QByteArray("(x)") << "(x)";
+        QTest::newRow("comma") << QByteArray("a,") << "a,";
+        QTest::newRow("hyphen") << QByteArray("a-") << "a-";
+        QTest::newRow("letter") << QByteArray("Floating point overflow")
+                                << "Floating point overflow.";
+        QTest::newRow("digit") << QByteArray("code 7") << "code 7.";
+        QTest::newRow("question mark") << QByteArray("why?") << "why?.";
+        QTest::newRow("slash") << QByteArray("a/") << "a/.";
+        QTest::newRow("colon") << QByteArray("a:") << "a:.";
+        QTest::newRow("non-ASCII") << QByteArray("caf\xc3\xa9") << "café.";
+        QTest::newRow("markup stays text") << QByteArray("<b>x</b>") << "<b>x</b>.";
+        QTest::newRow("empty") << QByteArray("") << "";
+    }
+    void errorBoxShowsTheMessageWithTheFullStopRule() {
+        QFETCH(QByteArray, message);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(tipplomat::WithFullStop(message.toStdString())), shown);
+
+        // Through the dispatch of a handler, for the core's errors and any other.
+        fixture.expectBox();
+        fixture.expectBox();
+        tipplomat::Dispatch([&] { throw tipplomat::Exception(message.toStdString()); });
+        tipplomat::Dispatch([&] { throw std::runtime_error(message.toStdString()); });
+        QVERIFY(fixture.waitForBoxes(2));
+        for (const uitest::SeenBox &box : fixture.answeredBoxes()) {
+            QCOMPARE(box.title, QStringLiteral("Tipplomat2000"));
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.text, shown);
+            QCOMPARE(box.textFormat, Qt::PlainText);
+            QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+            QCOMPARE(box.modality, Qt::ApplicationModal);
+        }
+    }
+
+    void errorBoxGivesTheActiveWindowAndFocusBack() {
+        TForm2 result;
+        TForm3 info;
+        QVERIFY(uitest::showActive(&result));
+        QVERIFY(uitest::showActive(&info));
+        QCOMPARE(QApplication::focusWidget(), info.BitBtn1);
+
+        fixture.expectBox([&](QMessageBox &box) {
+            // While the box is open, it is the active window and blocks the others.
+            QCOMPARE(QApplication::activeModalWidget(), &box);
+            QVERIFY(QApplication::activeWindow() != &info);
+            box.button(QMessageBox::Ok)->click();
+        });
+        tipplomat::Dispatch([] { throw tipplomat::EZeroDivide(); });
+        QVERIFY(fixture.waitForBoxes(1));
+        QCOMPARE(fixture.answeredBoxes().at(0).text,
+                 QStringLiteral("Floating point division by zero."));
+        QVERIFY(QTest::qWaitForWindowActive(&info));
+        QCOMPARE(QApplication::focusWidget(), info.BitBtn1);
+        QVERIFY(result.isVisible());
+    }
+
+    void applicationIsNamedWithoutABlank() {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tipplomat2000"));
+        QCOMPARE(tipplomat::kApplicationTitle, QStringLiteral("Tipplomat2000"));
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)));
+        QVERIFY(sizes.contains(QSize(32, 32)));
+    }
+
+    void closingTheMainWindowEndsTheProgramWithCodeZero_data() {
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<bool>("othersShown");
+        QTest::newRow("close box") << "closebox" << false;
+        QTest::newRow("close box, result and info shown") << "closebox,others" << true;
+        QTest::newRow("Close button") << "button" << false;
+        QTest::newRow("Close button, result and info shown") << "button,others" << true;
+        QTest::newRow("Alt+C, result and info shown") << "altc,others" << true;
+    }
+    void closingTheMainWindowEndsTheProgramWithCodeZero() {
+        QFETCH(QString, plan);
+        QFETCH(bool, othersShown);
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QString::fromLatin1(kChildFlag), plan});
+        QVERIFY(program.waitForFinished(30000));
+        const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, qPrintable(output));
+        const QStringList expected = {
+            QStringLiteral("title: Tipplomat 2000"),
+            QStringLiteral("application: Tipplomat2000"),
+            QStringLiteral("icon: 16x16 32x32"),
+            QStringLiteral("centred: 1"),
+            QStringLiteral("focus: Edit1 \"0\""),
+            QStringLiteral("caption: 1. Bottle"),
+            QStringLiteral("shown: result %1, info %1").arg(int(othersShown)),
+            QStringLiteral("total: ") + (othersShown ? "0.398" : "0"),
+            QStringLiteral("closed"),
+        };
+        QCOMPARE(lines, expected);
+    }
+};
+
+int main(int argc, char **argv) {
+    if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0) {
+        g_childPlan = QString::fromLocal8Bit(argv[2]);
+        qAddPreRoutine(&PlanUserActions);
+        int programArgc = 1;
+        return tipplomat::RunProgram(programArgc, argv);
+    }
+    tipplomat::Application application(argc, argv);
+    ShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "shell_test.moc"
