@@ -4,8 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build -G Ninja
-cmake --build build
-if [ -x build/ui/tipplomat ]; then
-    exec build/ui/tipplomat
-fi
-echo "The calculation core is built; the windows are not there yet."
+cmake --build build --target tipplomat
+exec build/ui/tipplomat
