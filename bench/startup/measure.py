@@ -19,7 +19,8 @@ Why this way:
 - Runs are interleaved (ABBA order) after one untimed warm-up run of each command, so drift in
   the machine's load and a cold file cache hit every command alike.
 
-Prints one line per run and then, per command, the median time and median peak RSS.
+Prints one line per run and then, per command, the median time, peak RSS and CPU time (the
+whole process, user and system: less noisy than the wall clock, so it helps find what costs).
 Standard library only (ctypes for libX11).
 """
 
@@ -193,7 +194,8 @@ def wait4_with_timeout(pid, timeout):
 
 
 def run_once(display, command, title, settle, timeout):
-    """Returns (milliseconds to map, peak RSS in KiB, exit status) of one start."""
+    """Returns (milliseconds to map, peak RSS in KiB, CPU milliseconds, exit status) of one
+    start. The CPU time covers the whole process, its first paint and its exit included."""
     display.drain()
     start = time.perf_counter()
     process = subprocess.Popen(command, stdin=subprocess.DEVNULL)
@@ -210,7 +212,8 @@ def run_once(display, command, title, settle, timeout):
     status, usage = wait4_with_timeout(process.pid, timeout)
     process.returncode = os.waitstatus_to_exitcode(status)
     # Linux reports ru_maxrss in KiB.
-    return (mapped - start) * 1000.0, usage.ru_maxrss, process.returncode
+    cpu = (usage.ru_utime + usage.ru_stime) * 1000.0
+    return (mapped - start) * 1000.0, usage.ru_maxrss, cpu, process.returncode
 
 
 def main():
@@ -236,27 +239,30 @@ def main():
     for round_number in range(args.runs):
         order = commands if round_number % 2 == 0 else list(reversed(commands))
         for name, command in order:
-            ms, rss, code = run_once(display, command, args.title, args.settle, args.timeout)
-            results[name].append((ms, rss))
-            print("run %2d  %-8s  map %7.1f ms  peak RSS %7d KiB  exit %d"
-                  % (round_number + 1, name, ms, rss, code), flush=True)
+            ms, rss, cpu, code = run_once(display, command, args.title, args.settle,
+                                          args.timeout)
+            results[name].append((ms, rss, cpu))
+            print("run %2d  %-8s  map %7.1f ms  peak RSS %7d KiB  CPU %6.1f ms  exit %d"
+                  % (round_number + 1, name, ms, rss, cpu, code), flush=True)
             if code != 0:
                 sys.exit("%s ended with exit code %d" % (name, code))
 
     print()
     for name, _ in commands:
-        times = [ms for ms, _ in results[name]]
-        memory = [rss for _, rss in results[name]]
-        print("median  %-8s  map %7.1f ms  peak RSS %7d KiB  (map min %.1f, max %.1f ms)"
-              % (name, statistics.median(times), statistics.median(memory), min(times),
-                 max(times)))
+        times = [ms for ms, _, _ in results[name]]
+        memory = [rss for _, rss, _ in results[name]]
+        cpu = [cpu for _, _, cpu in results[name]]
+        print("median  %-8s  map %7.1f ms  peak RSS %7d KiB  CPU %6.1f ms  (map min %.1f, max %.1f)"
+              % (name, statistics.median(times), statistics.median(memory),
+                 statistics.median(cpu), min(times), max(times)))
     if len(commands) == 2:
         (a, _), (b, _) = commands
-        ratio_time = (statistics.median(ms for ms, _ in results[a])
-                      / statistics.median(ms for ms, _ in results[b]))
-        ratio_memory = (statistics.median(rss for _, rss in results[a])
-                        / statistics.median(rss for _, rss in results[b]))
-        print("ratio   %s/%s  time %.3f  memory %.3f" % (a, b, ratio_time, ratio_memory))
+        def ratio(column):
+            return (statistics.median(run[column] for run in results[a])
+                    / statistics.median(run[column] for run in results[b]))
+
+        print("ratio   %s/%s  time %.3f  memory %.3f  (CPU %.3f)"
+              % (a, b, ratio(0), ratio(1), ratio(2)))
 
 
 if __name__ == "__main__":
