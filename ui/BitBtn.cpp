@@ -66,7 +66,8 @@ QString BitBtn::StockCaption(Kind kind) {
 void BitBtn::setKind(Kind kind) {
     kind_ = kind;
     if (const char *file = StockGlyphFile(kind)) {
-        glyph_ = tipplomat::LoadPicture(QString::fromLatin1(file));
+        glyphName_ = QString::fromLatin1(file);
+        glyph_ = tipplomat::LoadPicture(glyphName_);
         numGlyphs_ = 2;
         updateIcon();
     }
@@ -78,7 +79,13 @@ void BitBtn::setKind(Kind kind) {
 
 void BitBtn::setGlyph(const QPixmap &glyph) {
     glyph_ = glyph;
+    glyphName_.clear();
     updateIcon();
+}
+
+void BitBtn::setGlyphName(const QString &fileName) {
+    setGlyph(tipplomat::LoadPicture(fileName));
+    glyphName_ = fileName;
 }
 
 void BitBtn::setNumGlyphs(int count) {

@@ -4,9 +4,10 @@
 //
 // A stock kind gives the button its glyph, its caption where the form gives none, and for the OK
 // kind the default-button role; the Close kind's click closes the button's window. A Custom
-// button takes its own glyph. Every glyph is a strip of numGlyphs images side by side (the
-// normal image, then the disabled one); the button shows one image, the glyph 4 pixels left of
-// the caption, both centred together (the style's own icon-and-text placement).
+// button takes its own glyph, as a pixmap or by the file name of one of the program's pictures
+// (glyphName, which is how the forms give it). Every glyph is a strip of numGlyphs images side by
+// side (the normal image, then the disabled one); the button shows one image, the glyph 4 pixels
+// left of the caption, both centred together (the style's own icon-and-text placement).
 //
 // Accelerators click at once: Alt + the underlined letter runs the click while the key is
 // handled, without moving the focus, so a handler has finished when the key event returns.
@@ -18,6 +19,7 @@ class BitBtn : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(Kind kind READ kind WRITE setKind)
     Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
+    Q_PROPERTY(QString glyphName READ glyphName WRITE setGlyphName)
     Q_PROPERTY(int numGlyphs READ numGlyphs WRITE setNumGlyphs)
 
 public:
@@ -31,6 +33,11 @@ public:
 
     QPixmap glyph() const { return glyph_; }
     void setGlyph(const QPixmap &glyph);
+
+    // The picture file the glyph was loaded from ("next-bottle.png"); empty for a glyph given as
+    // a pixmap.
+    QString glyphName() const { return glyphName_; }
+    void setGlyphName(const QString &fileName);
 
     int numGlyphs() const { return numGlyphs_; }
     void setNumGlyphs(int count);
@@ -50,5 +57,6 @@ private:
 
     Kind kind_ = Custom;
     QPixmap glyph_;
+    QString glyphName_;
     int numGlyphs_ = 1;
 };

@@ -45,6 +45,11 @@ void DialogWindow::FinishForm() {
     for (QLabel *label : findChildren<QLabel *>()) {
         // Qt labels guess rich text from a text's look; a text here is always shown as written.
         label->setTextFormat(Qt::PlainText);
+        // The forms name their pictures rather than embed them, so that they are read the way
+        // LoadPicture reads them.
+        const QString picture = label->property("picture").toString();
+        if (!picture.isEmpty())
+            label->setPixmap(tipplomat::LoadPicture(picture));
         if (label->property("autoSize").toBool()) {
             if (label->wordWrap())
                 label->resize(label->width(), label->heightForWidth(label->width()));

@@ -21,7 +21,8 @@
 //   does too; Escape does nothing (the close box still works).
 // - Every label shows its text as plain text. A label whose form sets the dynamic property
 //   "autoSize" to true takes the size of its text once the form is loaded: one line high, or,
-//   with word wrap, its own width and as many lines as the text needs.
+//   with word wrap, its own width and as many lines as the text needs. A label whose form sets
+//   the dynamic property "picture" to a picture's file name shows that picture.
 
 #include <QDialog>
 #include <QFont>
@@ -47,8 +48,8 @@ public:
     static QFont WindowFont();
 
 protected:
-    // Call once the form is loaded: fixes the size, makes every label plain text and sizes the
-    // labels marked "autoSize".
+    // Call once the form is loaded: fixes the size, makes every label plain text, sizes the
+    // labels marked "autoSize" and loads the labels' pictures.
     void FinishForm();
 
     void showEvent(QShowEvent *event) override;

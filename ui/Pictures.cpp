@@ -1,5 +1,8 @@
 #include "Pictures.h"
 
+#include <QImage>
+#include <QImageReader>
+
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitResources() {
     Q_INIT_RESOURCE(resources);
@@ -14,7 +17,13 @@ void EnsurePicturesLoaded() {
 
 QPixmap LoadPicture(const QString &fileName) {
     EnsurePicturesLoaded();
-    return QPixmap(QStringLiteral(":/pictures/") + fileName);
+    // Every picture is a PNG, which Qt reads without a plugin. Named as such and with format
+    // detection off, the reader goes straight to it; QPixmap(fileName) would first load every
+    // image-format plugin installed (GIF, ICO, JPEG and their libraries) to ask each one,
+    // which costs the program's start-up time and memory for formats it never reads.
+    QImageReader reader(QStringLiteral(":/pictures/") + fileName, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QIcon ProgramIcon() {
