@@ -30,11 +30,15 @@ DialogWindow::DialogWindow(QWidget *parent) : QDialog(parent) {
 }
 
 QFont DialogWindow::WindowFont() {
-    const QString wanted = QStringLiteral("MS Sans Serif");
     // Asking fontconfig for a missing family yields whatever it likes best (often the much wider
-    // DejaVu Sans), so the fallback is chosen here, explicitly.
-    const bool present = QFontDatabase::families().contains(wanted, Qt::CaseInsensitive);
-    QFont font(present ? wanted : QStringLiteral("Liberation Sans"));
+    // DejaVu Sans), so the fallback is chosen here, explicitly. Chosen once: listing every
+    // installed family for every window and label would cost each of them start-up time.
+    static const QString family = [] {
+        const QString wanted = QStringLiteral("MS Sans Serif");
+        const bool present = QFontDatabase::families().contains(wanted, Qt::CaseInsensitive);
+        return present ? wanted : QStringLiteral("Liberation Sans");
+    }();
+    QFont font(family);
     font.setPixelSize(11);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
