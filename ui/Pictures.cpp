@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <QPixmapCache>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitResources() {
@@ -16,6 +17,12 @@ void EnsurePicturesLoaded() {
 }
 
 QPixmap LoadPicture(const QString &fileName) {
+    // Decoded once: the info window shows the program icon twice beside the window icon's own
+    // copy, and both dialogs carry the OK glyph. The pixmaps share their pixels.
+    const QString key = QStringLiteral("tipplomat:") + fileName;
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
     EnsurePicturesLoaded();
     // Every picture is a PNG, which Qt reads without a plugin. Named as such and with format
     // detection off, the reader goes straight to it; QPixmap(fileName) would first load every
@@ -23,7 +30,10 @@ QPixmap LoadPicture(const QString &fileName) {
     // which costs the program's start-up time and memory for formats it never reads.
     QImageReader reader(QStringLiteral(":/pictures/") + fileName, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    picture = QPixmap::fromImage(reader.read());
+    if (!picture.isNull())
+        QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 QIcon ProgramIcon() {
