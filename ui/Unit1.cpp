@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Application.h"
+#include "BlockBarPainter.h"
 #include "CoreText.h"
 #include "Dispatch.h"
 #include "Forms.h"
@@ -39,6 +40,7 @@ tipplomat::Decimal4 ParseUnderSeparator(std::string_view text, char separator) {
 
 TForm1::TForm1(QWidget *parent) : DialogWindow(parent) {
     setupUi(this);
+    BlockBarPainter::Install(ProgressBar1);
     FinishForm();
     ConnectHandlers();
     tipplomat::Dispatch([this] { FormCreate(); });

@@ -1,0 +1,51 @@
+#include "BlockBarPainter.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QProgressBar>
+
+namespace {
+
+constexpr int kBlockWidth = 8;
+constexpr int kBlockStep = kBlockWidth + 2;
+
+} // namespace
+
+void BlockBarPainter::Install(QProgressBar *bar) {
+    bar->installEventFilter(new BlockBarPainter(bar));
+}
+
+bool BlockBarPainter::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::Paint)
+        return QObject::eventFilter(watched, event);
+    Paint(*static_cast<QProgressBar *>(watched));
+    return true;
+}
+
+void BlockBarPainter::Paint(QProgressBar &bar) {
+    QPainter painter(&bar);
+    const QPalette &palette = bar.palette();
+    const QRect outer = bar.rect();
+
+    painter.fillRect(outer.adjusted(1, 1, -1, -1), palette.color(QPalette::Button));
+    // The top and left lines own the corners they share with the others.
+    const QColor dark = palette.color(QPalette::Mid);
+    const QColor light = palette.color(QPalette::Light);
+    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), 1), dark);
+    painter.fillRect(QRect(outer.left(), outer.top(), 1, outer.height()), dark);
+    painter.fillRect(QRect(outer.left() + 1, outer.bottom(), outer.width() - 1, 1), light);
+    painter.fillRect(QRect(outer.right(), outer.top() + 1, 1, outer.height() - 1), light);
+
+    const qint64 span = qint64(bar.maximum()) - bar.minimum();
+    if (span <= 0)
+        return;
+    // A value below the range (a reset bar) fills nothing; one above it cannot be set.
+    const QRect field = outer.adjusted(2, 2, -2, -2);
+    const qint64 reached = qint64(bar.value()) - bar.minimum();
+    const int filled = int(field.width() * double(reached) / double(span));
+    const QColor block = palette.color(QPalette::Highlight);
+    for (int x = 0; x < filled; x += kBlockStep)
+        painter.fillRect(
+            QRect(field.left() + x, field.top(), kBlockWidth, field.height()).intersected(field),
+            block);
+}
