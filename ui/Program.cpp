@@ -19,12 +19,17 @@ int RunProgram(int &argc, char **argv) {
     auto form1 = std::make_unique<TForm1>();
     Form1 = form1.get();
     form1->setClosingEndsProgram(true);
+
+    // The main window is shown first (on X11, Show() returns once the server has mapped it) and
+    // the two hidden windows are built after it: their forms' pictures and text layout would
+    // otherwise delay it. They still exist before the event loop handles any event, so every
+    // handler finds all three windows.
+    Form1->Show();
     auto form2 = std::make_unique<TForm2>();
     Form2 = form2.get();
     auto form3 = std::make_unique<TForm3>();
     Form3 = form3.get();
 
-    Form1->Show();
     const int exitCode = Application::exec();
 
     Form3 = nullptr;
