@@ -41,7 +41,7 @@
 #include <string>
 
 #ifndef TIPPLOMAT_MONKEY_ACTIONS
-#define TIPPLOMAT_MONKEY_ACTIONS 12000
+#define TIPPLOMAT_MONKEY_ACTIONS 15000
 #endif
 
 using uitest::MainWindowState;
