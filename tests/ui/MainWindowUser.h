@@ -4,8 +4,10 @@
 // into a field, and a snapshot of everything a drinking test holds, to show that an action left
 // it alone.
 
+#include "Forms.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Unit3.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +18,32 @@
 #include <QStringList>
 #include <QTest>
 
+#include <memory>
+
 namespace uitest {
+
+// Creates the three windows as the program does (the main window first, so that its FormCreate
+// runs before the other two exist) and sets the global references the handlers use.
+inline void createProgramWindows(std::unique_ptr<TForm1> &form1, std::unique_ptr<TForm2> &form2,
+                                 std::unique_ptr<TForm3> &form3) {
+    form1 = std::make_unique<TForm1>();
+    Form1 = form1.get();
+    form2 = std::make_unique<TForm2>();
+    Form2 = form2.get();
+    form3 = std::make_unique<TForm3>();
+    Form3 = form3.get();
+}
+
+// Clears the global references, then destroys the windows in the reverse order of creation.
+inline void destroyProgramWindows(std::unique_ptr<TForm1> &form1, std::unique_ptr<TForm2> &form2,
+                                  std::unique_ptr<TForm3> &form3) {
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    form3.reset();
+    form2.reset();
+    form1.reset();
+}
 
 // Everything a test holds, as the user sees it or the next command reads it.
 struct MainWindowState {
@@ -76,6 +103,11 @@ inline QString describe(const MainWindowState &state) {
         .arg(state.verdict)
         .arg(state.warningShown ? QStringLiteral(" warning") : QString())
         .arg(state.noEntryShown ? QStringLiteral(" no-entry") : QString());
+}
+
+// Lets QCOMPARE print both states when they differ.
+inline char *toString(const MainWindowState &state) {
+    return qstrdup(qPrintable(describe(state)));
 }
 
 // Keys type printable characters; a tab would move the focus instead and a line break cannot go

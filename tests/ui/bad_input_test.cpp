@@ -49,22 +49,12 @@ class BadInputTest : public QObject {
 private slots:
     void init() {
         fixture.start();
-        form1 = std::make_unique<TForm1>();
-        Form1 = form1.get();
-        form2 = std::make_unique<TForm2>();
-        Form2 = form2.get();
-        form3 = std::make_unique<TForm3>();
-        Form3 = form3.get();
+        uitest::createProgramWindows(form1, form2, form3);
         form1->Show();
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));
     }
     void cleanup() {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-        form3.reset();
-        form2.reset();
-        form1.reset();
+        uitest::destroyProgramWindows(form1, form2, form3);
         UI_FIXTURE_CHECK(fixture);
     }
 

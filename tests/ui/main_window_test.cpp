@@ -2,6 +2,7 @@
 // and mouse clicks. Covers its form, every command and every error path, the keyboard, the
 // selection on entering a field and a change of the decimal separator in the middle of a test.
 
+#include "MainWindowUser.h"
 #include "UiFixture.h"
 
 #include "Application.h"
@@ -25,37 +26,6 @@ using uitest::child;
 
 namespace {
 
-// Everything a test holds, as the user sees it or the next command reads it.
-struct TestState {
-    QStringList fields; // Edit1..Edit5
-    int bottle = 0;
-    QString caption;
-    int bar = 0;
-    bool resultShown = false;
-    QString verdict;
-    bool warningShown = false;
-    bool noEntryShown = false;
-
-    bool operator==(const TestState &other) const {
-        return fields == other.fields && bottle == other.bottle && caption == other.caption &&
-               bar == other.bar && resultShown == other.resultShown && verdict == other.verdict &&
-               warningShown == other.warningShown && noEntryShown == other.noEntryShown;
-    }
-};
-
-char *toString(const TestState &state) {
-    return qstrdup(
-        qPrintable(QStringLiteral("fields [%1], bottle %2 \"%3\", bar %4, result %5 \"%6\" %7%8")
-                       .arg(state.fields.join(QStringLiteral(" | ")))
-                       .arg(state.bottle)
-                       .arg(state.caption)
-                       .arg(state.bar)
-                       .arg(state.resultShown ? QStringLiteral("shown") : QStringLiteral("hidden"))
-                       .arg(state.verdict)
-                       .arg(state.warningShown ? QStringLiteral("warning") : QString())
-                       .arg(state.noEntryShown ? QStringLiteral("no-entry") : QString())));
-}
-
 enum class Command { NextBottle, CalculateNow };
 
 QString ConvertErrorText(const QString &text) {
@@ -72,20 +42,7 @@ class MainWindowTest : public QObject {
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm3> form3;
 
-    TestState state() const {
-        TestState s;
-        for (QLineEdit *field :
-             {form1->Edit1, form1->Edit2, form1->Edit3, form1->Edit4, form1->Edit5})
-            s.fields << field->text();
-        s.bottle = form1->Tag();
-        s.caption = form1->GroupBox1->title();
-        s.bar = form1->ProgressBar1->value();
-        s.resultShown = form2->isVisible();
-        s.verdict = form2->Label1->text();
-        s.warningShown = !form2->Image1->isHidden();
-        s.noEntryShown = !form2->Image2->isHidden();
-        return s;
-    }
+    uitest::MainWindowState state() const { return uitest::stateOf(*form1, *form2); }
 
     QWindow *window() const { return form1->windowHandle(); }
 
@@ -128,23 +85,12 @@ class MainWindowTest : public QObject {
 private slots:
     void init() {
         fixture.start();
-        // The start-up order: FormCreate runs before the other two windows exist.
-        form1 = std::make_unique<TForm1>();
-        Form1 = form1.get();
-        form2 = std::make_unique<TForm2>();
-        Form2 = form2.get();
-        form3 = std::make_unique<TForm3>();
-        Form3 = form3.get();
+        uitest::createProgramWindows(form1, form2, form3);
         form1->Show();
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));
     }
     void cleanup() {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-        form3.reset();
-        form2.reset();
-        form1.reset();
+        uitest::destroyProgramWindows(form1, form2, form3);
         UI_FIXTURE_CHECK(fixture);
     }
 
@@ -277,7 +223,7 @@ private slots:
     }
 
     void atStartFocusIsInTheWeightWithItsTextSelected() {
-        const TestState start = state();
+        const uitest::MainWindowState start = state();
         QCOMPARE(start.fields, QStringList({"0", "0", "0", "0", "0"}));
         QCOMPARE(start.bottle, 1);
         QCOMPARE(start.caption, QStringLiteral("1. Bottle"));
@@ -293,7 +239,7 @@ private slots:
         click(form1->BitBtn4);
 
         QVERIFY(QTest::qWaitForWindowActive(form2.get()));
-        const TestState after = state();
+        const uitest::MainWindowState after = state();
         QCOMPARE(after.fields, QStringList({"70", "2", "0", "0", "0.398"}));
         QCOMPARE(after.bottle, 2);
         QCOMPARE(after.caption, QStringLiteral("2. Bottle"));
@@ -371,7 +317,7 @@ private slots:
 
         click(form1->BitBtn3);
 
-        TestState after = state();
+        uitest::MainWindowState after = state();
         QCOMPARE(after.fields, QStringList({weight, hours, "0", "0", total}));
         QCOMPARE(after.bar, bar);
         QCOMPARE(after.bottle, 2);
@@ -399,7 +345,7 @@ private slots:
         QVERIFY(type(form1->Edit4, "0.7"));
         click(form1->BitBtn4);
         QVERIFY(QTest::qWaitForWindowActive(form2.get()));
-        TestState after = state();
+        uitest::MainWindowState after = state();
         QCOMPARE(after.fields.at(4), QStringLiteral("7.8"));
         QCOMPARE(after.bar, 34);
         QCOMPARE(after.caption, QStringLiteral("3. Bottle"));
@@ -507,7 +453,7 @@ private slots:
         click(form2->BitBtn1);
         QVERIFY(reactivateMainWindow());
         QVERIFY(fill(weight, hours, percent, litres));
-        const TestState before = state();
+        const uitest::MainWindowState before = state();
         QCOMPARE(before.bottle, 3);
         QCOMPARE(before.bar, 34);
 
@@ -568,11 +514,11 @@ private slots:
         QVERIFY(reactivateMainWindow());
         QVERIFY(type(form1->Edit3, "12"));
         QVERIFY(type(form1->Edit4, "1"));
-        const TestState before = state();
+        const uitest::MainWindowState before = state();
 
         click(form1->BitBtn1);
 
-        const TestState after = state();
+        const uitest::MainWindowState after = state();
         QCOMPARE(after.fields, QStringList({"0", "0", "0", "0", "0"}));
         QCOMPARE(after.bottle, 1);
         QCOMPARE(after.caption, QStringLiteral("1. Bottle"));
@@ -585,7 +531,7 @@ private slots:
     }
 
     void infoShowsTheInfoWindowAndBringsItBack() {
-        const TestState before = state();
+        const uitest::MainWindowState before = state();
         click(form1->BitBtn5);
         QVERIFY(QTest::qWaitForWindowActive(form3.get()));
         QCOMPARE(QApplication::focusWidget(), form3->BitBtn1);
@@ -777,7 +723,7 @@ private slots:
         QVERIFY(type(form1->Edit3, "5"));
 
         switchTo("de_DE.UTF-8");
-        const TestState german = state();
+        const uitest::MainWindowState german = state();
         QCOMPARE(german.fields, QStringList({"70", "1.5", "5", "0.5", "0,398"}));
 
         // The typed texts stay as typed, so "1.5" no longer reads as a number...

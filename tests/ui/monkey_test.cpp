@@ -956,24 +956,14 @@ private slots:
         fixture.start();
         spotter = std::make_unique<BoxSpotter>(fixture);
         qApp->installEventFilter(spotter.get());
-        form1 = std::make_unique<TForm1>();
-        Form1 = form1.get();
-        form2 = std::make_unique<TForm2>();
-        Form2 = form2.get();
-        form3 = std::make_unique<TForm3>();
-        Form3 = form3.get();
+        uitest::createProgramWindows(form1, form2, form3);
         form1->Show();
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));
     }
     void cleanup() {
         qApp->removeEventFilter(spotter.get());
         spotter.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-        form3.reset();
-        form2.reset();
-        form1.reset();
+        uitest::destroyProgramWindows(form1, form2, form3);
         qInstallMessageHandler(g_testLogHandler);
         UI_FIXTURE_CHECK(fixture);
     }
