@@ -4,7 +4,8 @@
 #   tipplomat_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>]
 #                      [ARGS <arguments...>] [GUI])
 #
-# GUI marks a Qt Test target, which runs on the offscreen platform so that no display is needed.
+# GUI marks a Qt Test target: moc runs on its sources (a test class is a QObject), and it runs on
+# the offscreen platform so that no display is needed.
 # ARGS are passed on the test's command line (a fuzz target's corpus, for example).
 #
 # The sanitizer settings only act in a TIPPLOMAT_SANITIZE build: stop at the first finding with
@@ -24,6 +25,7 @@ function(tipplomat_add_test name)
     add_test(NAME ${name} COMMAND ${name} ${ARG_ARGS})
     set(env ${TIPPLOMAT_TEST_ENVIRONMENT})
     if(ARG_GUI)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${ARG_LABELS}")
