@@ -2,6 +2,8 @@
 
 #include "ErrorBox.h"
 
+#include <QAbstractButton>
+
 #include <exception>
 #include <utility>
 
@@ -17,6 +19,13 @@ template <typename Handler> void Dispatch(Handler &&handler) noexcept {
     } catch (const std::exception &error) {
         ShowErrorBox(error);
     }
+}
+
+// Runs `handler` of `window` on every click of `button`, through Dispatch.
+template <typename Window>
+void ConnectClick(QAbstractButton *button, Window *window, void (Window::*handler)()) {
+    QObject::connect(button, &QAbstractButton::clicked, window,
+                     [window, handler] { Dispatch([window, handler] { (window->*handler)(); }); });
 }
 
 } // namespace tipplomat

@@ -47,14 +47,10 @@ TForm1::TForm1(QWidget *parent) : DialogWindow(parent) {
 }
 
 void TForm1::ConnectHandlers() {
-    const auto onClick = [this](QAbstractButton *button, void (TForm1::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { tipplomat::Dispatch([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(BitBtn3, &TForm1::BitBtn3Click);
-    onClick(BitBtn4, &TForm1::BitBtn4Click);
-    onClick(BitBtn1, &TForm1::BitBtn1Click);
-    onClick(BitBtn5, &TForm1::BitBtn5Click);
+    tipplomat::ConnectClick(BitBtn3, this, &TForm1::BitBtn3Click);
+    tipplomat::ConnectClick(BitBtn4, this, &TForm1::BitBtn4Click);
+    tipplomat::ConnectClick(BitBtn1, this, &TForm1::BitBtn1Click);
+    tipplomat::ConnectClick(BitBtn5, this, &TForm1::BitBtn5Click);
     // BitBtn2 has no handler: its Close kind closes the window, which ends the program.
 
     for (QLineEdit *field : {Edit1, Edit2, Edit3, Edit4})

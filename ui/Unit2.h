@@ -17,7 +17,7 @@ public:
     // one: the two pictures lie on the same spot. Neither shows nor hides the window.
     void ShowVerdict(const tipplomat::Verdict &verdict);
 
-public slots:
+public:
     // OK: hides the window, then both pictures; the text stays.
     void BitBtn1Click();
 };

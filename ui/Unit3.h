@@ -12,7 +12,7 @@ class TForm3 : public DialogWindow, public Ui::TForm3 {
 public:
     explicit TForm3(QWidget *parent = nullptr);
 
-public slots:
+public:
     // OK: hides the window.
     void BitBtn1Click();
 };
