@@ -188,7 +188,26 @@ inline bool showActive(QWidget *window) {
     return QTest::qWaitForWindowActive(window);
 }
 
+// Checks that a box is the program's error box showing `text`: its caption, the stop icon, one OK
+// button, application-modal, the text as plain text. Use through VERIFY_ERROR_BOX.
+inline void verifyErrorBox(const SeenBox &box, const QString &text) {
+    QCOMPARE(box.title, QStringLiteral("Tipplomat2000"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.textFormat, Qt::PlainText);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(box.modality, Qt::ApplicationModal);
+}
+
 } // namespace uitest
+
+// Ends the calling test function as soon as verifyErrorBox has failed.
+#define VERIFY_ERROR_BOX(box, text)                                                                \
+    do {                                                                                           \
+        uitest::verifyErrorBox(box, text);                                                         \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
 
 // For cleanup(): fails the test that just ran if the fixture saw a problem, then stops watching.
 #define UI_FIXTURE_CHECK(fixture)                                                                  \

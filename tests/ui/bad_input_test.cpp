@@ -41,11 +41,6 @@ class BadInputTest : public QObject {
         return {form1->Edit1, form1->Edit2, form1->Edit3, form1->Edit4};
     }
 
-    bool reactivateMainWindow() {
-        form1->activateWindow();
-        return QTest::qWaitForWindowActive(form1.get());
-    }
-
 private slots:
     void init() {
         fixture.start();
@@ -104,7 +99,7 @@ private slots:
         QVERIFY(uitest::typeOver(form1->Edit4, "0.5"));
         QTest::mouseClick(form1->BitBtn4, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(form2.get()));
-        QVERIFY(reactivateMainWindow());
+        QVERIFY(uitest::showActive(form1.get()));
 
         for (int i = 0; i < 4; ++i)
             QVERIFY(uitest::typeOver(visibleFields().at(i), i == field ? text : kGoodTexts.at(i)));

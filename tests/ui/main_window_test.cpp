@@ -77,11 +77,6 @@ class MainWindowTest : public QObject {
         click(command == Command::NextBottle ? form1->BitBtn3 : form1->BitBtn4);
     }
 
-    bool reactivateMainWindow() {
-        form1->activateWindow();
-        return QTest::qWaitForWindowActive(form1.get());
-    }
-
 private slots:
     void init() {
         fixture.start();
@@ -253,7 +248,7 @@ private slots:
         QTest::keyClick(form2->windowHandle(), Qt::Key_Return);
         QVERIFY(form2->isHidden());
         // A window manager activates the main window again; the offscreen platform has none.
-        QVERIFY(reactivateMainWindow());
+        QVERIFY(uitest::showActive(form1.get()));
         QCOMPARE(QApplication::focusWidget(), form1->Edit3);
         QCOMPARE(form1->Edit3->selectedText(), QStringLiteral("0"));
     }
@@ -352,7 +347,7 @@ private slots:
         QVERIFY(after.verdict.endsWith(QStringLiteral(" 7.35 for thousand.")));
         QVERIFY(after.warningShown);
 
-        QVERIFY(reactivateMainWindow());
+        QVERIFY(uitest::showActive(form1.get()));
         click(form1->BitBtn3);
         after = state();
         QCOMPARE(after.caption, QStringLiteral("4. Bottle"));
@@ -451,7 +446,7 @@ private slots:
         click(form1->BitBtn4);
         QVERIFY(QTest::qWaitForWindowActive(form2.get()));
         click(form2->BitBtn1);
-        QVERIFY(reactivateMainWindow());
+        QVERIFY(uitest::showActive(form1.get()));
         QVERIFY(fill(weight, hours, percent, litres));
         const uitest::MainWindowState before = state();
         QCOMPARE(before.bottle, 3);
@@ -465,12 +460,7 @@ private slots:
         QVERIFY(fixture.waitForBoxes(1));
 
         const uitest::SeenBox box = fixture.answeredBoxes().at(0);
-        QCOMPARE(box.title, QStringLiteral("Tipplomat2000"));
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.text, message);
-        QCOMPARE(box.textFormat, Qt::PlainText);
-        QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-        QCOMPARE(box.modality, Qt::ApplicationModal);
+        VERIFY_ERROR_BOX(box, message);
         QCOMPARE(state(), before);
         // Back where the user was: the main window active, the clicked button focused.
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));
@@ -511,7 +501,7 @@ private slots:
         QVERIFY(type(form1->Edit4, "0.7"));
         click(form1->BitBtn4);
         QVERIFY(QTest::qWaitForWindowActive(form2.get()));
-        QVERIFY(reactivateMainWindow());
+        QVERIFY(uitest::showActive(form1.get()));
         QVERIFY(type(form1->Edit3, "12"));
         QVERIFY(type(form1->Edit4, "1"));
         const uitest::MainWindowState before = state();
@@ -536,7 +526,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form3.get()));
         QCOMPARE(QApplication::focusWidget(), form3->BitBtn1);
 
-        QVERIFY(reactivateMainWindow());
+        QVERIFY(uitest::showActive(form1.get()));
         QCOMPARE(QApplication::focusWidget(), form1->BitBtn5);
         click(form1->BitBtn5);
         QVERIFY(QTest::qWaitForWindowActive(form3.get()));
@@ -564,7 +554,7 @@ private slots:
         // From a button too, Tab goes to a field.
         click(form1->BitBtn5);
         QVERIFY(QTest::qWaitForWindowActive(form3.get()));
-        QVERIFY(reactivateMainWindow());
+        QVERIFY(uitest::showActive(form1.get()));
         QCOMPARE(QApplication::focusWidget(), form1->BitBtn5);
         key(Qt::Key_Tab);
         QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
@@ -616,7 +606,7 @@ private slots:
             click(form1->BitBtn5);
             QVERIFY(QTest::qWaitForWindowActive(form3.get()));
             form3->hide();
-            QVERIFY(reactivateMainWindow());
+            QVERIFY(uitest::showActive(form1.get()));
             QCOMPARE(QApplication::focusWidget(), form1->BitBtn5);
         }
         QMap<QString, int> clicks;
@@ -672,7 +662,7 @@ private slots:
         click(form1->BitBtn5);
         QVERIFY(QTest::qWaitForWindowActive(form3.get()));
         form1->Edit4->setFocus(); // the window's focus field, while the window is inactive
-        QVERIFY(reactivateMainWindow());
+        QVERIFY(uitest::showActive(form1.get()));
         QCOMPARE(QApplication::focusWidget(), form1->Edit4);
         // Edit4 took the focus from the Info button: an entry, its text selected.
         QCOMPARE(form1->Edit4->selectedText(), QStringLiteral("0.5"));
@@ -680,7 +670,7 @@ private slots:
         QTest::keyClick(form1->Edit4, Qt::Key_End);
         form3->Show();
         QVERIFY(QTest::qWaitForWindowActive(form3.get()));
-        QVERIFY(reactivateMainWindow());
+        QVERIFY(uitest::showActive(form1.get()));
         QCOMPARE(QApplication::focusWidget(), form1->Edit4);
         QVERIFY(!form1->Edit4->hasSelectedText());
     }

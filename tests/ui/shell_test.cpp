@@ -153,14 +153,8 @@ private slots:
         tipplomat::Dispatch([&] { throw tipplomat::Exception(message.toStdString()); });
         tipplomat::Dispatch([&] { throw std::runtime_error(message.toStdString()); });
         QVERIFY(fixture.waitForBoxes(2));
-        for (const uitest::SeenBox &box : fixture.answeredBoxes()) {
-            QCOMPARE(box.title, QStringLiteral("Tipplomat2000"));
-            QCOMPARE(box.icon, QMessageBox::Critical);
-            QCOMPARE(box.text, shown);
-            QCOMPARE(box.textFormat, Qt::PlainText);
-            QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
-            QCOMPARE(box.modality, Qt::ApplicationModal);
-        }
+        for (const uitest::SeenBox &box : fixture.answeredBoxes())
+            VERIFY_ERROR_BOX(box, shown);
     }
 
     void errorBoxGivesTheActiveWindowAndFocusBack() {
