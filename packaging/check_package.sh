@@ -72,10 +72,61 @@ grep -q 'libc6 (>= ' <<<"$depends" || fail "Depends lacks libc6 with a version"
 [ "$(dpkg-deb -f "$deb" Package)" = tipplomat ] || fail "package is not named tipplomat"
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "package section is not utils"
 
+# The documents Debian wants of every package: the licence in the machine-readable copyright
+# format, the changelog and the manual page (both compressed), whose newest entry and release
+# are this package's version; and the AppStream file that software centres list it by.
+version="$(dpkg-deb -f "$deb" Version)"
+doc="$work/root/usr/share/doc/tipplomat"
+if [ -f "$doc/copyright" ]; then
+    head -n1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+        fail "copyright is not in the machine-readable format"
+    grep -qx 'Copyright: [0-9]* The Tipplomat developers' "$doc/copyright" ||
+        fail "copyright does not name The Tipplomat developers as the holder"
+else
+    fail "usr/share/doc/tipplomat/copyright missing"
+fi
+if [ -f "$doc/changelog.gz" ]; then
+    zcat "$doc/changelog.gz" | head -n1 | grep -q "^tipplomat ($version) " ||
+        fail "changelog's newest entry is not version $version: $(zcat "$doc/changelog.gz" | head -n1)"
+else
+    fail "usr/share/doc/tipplomat/changelog.gz missing"
+fi
+manual="$work/root/usr/share/man/man1/tipplomat.1.gz"
+if [ -f "$manual" ]; then
+    page="$(zcat "$manual" | MANWIDTH=80 man -l - 2>&1)" || fail "man cannot format tipplomat(1)"
+    for variable in QT_QPA_PLATFORM QT_SCALE_FACTOR LC_NUMERIC; do
+        grep -q "$variable" <<<"$page" || fail "tipplomat(1) does not name $variable"
+    done
+else
+    fail "usr/share/man/man1/tipplomat.1.gz missing"
+fi
+metainfo=("$work"/root/usr/share/metainfo/*.metainfo.xml)
+if [ -f "${metainfo[0]}" ]; then
+    appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli refuses $(basename "${metainfo[0]}")"
+    grep -q '<launchable type="desktop-id">tipplomat.desktop</launchable>' "${metainfo[0]}" ||
+        fail "the metainfo does not launch tipplomat.desktop"
+    grep -q "<release version=\"$version\"" "${metainfo[0]}" ||
+        fail "the metainfo has no release $version"
+else
+    fail "usr/share/metainfo/<id>.metainfo.xml missing"
+fi
+
+# Debian's own checker: no error and no warning (informational tags are allowed). Should a tag
+# ever have to stay, name it with its reason in a lintian override file that the package ships.
+if lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1; then
+    echo "lintian: no error, no warning"
+else
+    cat "$work/lintian.log"
+    fail "lintian reports errors or warnings"
+fi
+
 # Nothing else slipped into the package (test programs, static libraries, headers).
 unexpected="$(cd "$work/root" && find . -type f | grep -v \
     -e '^\./usr/bin/tipplomat$' -e '^\./usr/share/applications/tipplomat\.desktop$' \
-    -e '^\./usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/tipplomat\.png$' || true)"
+    -e '^\./usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/tipplomat\.png$' \
+    -e '^\./usr/share/doc/tipplomat/\(copyright\|changelog\.gz\)$' \
+    -e '^\./usr/share/man/man1/tipplomat\.1\.gz$' \
+    -e '^\./usr/share/metainfo/org\.example\.tipplomat\.metainfo\.xml$' || true)"
 [ -z "$unexpected" ] || fail "files that do not belong in the package: $unexpected"
 
 if [ "$failures" -ne 0 ]; then

@@ -11,5 +11,5 @@ install_packages \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
     clang libclang-rt-14-dev \
     xvfb xdotool x11-utils imagemagick jwm python3 \
-    desktop-file-utils dpkg-dev file \
+    desktop-file-utils dpkg-dev file lintian appstream man-db \
     locales
