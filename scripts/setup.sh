@@ -6,5 +6,5 @@ source "$(dirname "$0")/lib/install-packages.sh"
 
 install_packages \
     build-essential cmake ninja-build pkg-config \
-    qt6-base-dev qt6-base-dev-tools libgl-dev \
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev \
     fonts-liberation2

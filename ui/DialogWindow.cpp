@@ -1,5 +1,6 @@
 #include "DialogWindow.h"
 
+#include "FrameExtents.h"
 #include "Pictures.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include <algorithm>
+#include <optional>
 
 DialogWindow::DialogWindow(QWidget *parent) : QDialog(parent) {
     // The forms name pictures that must be registered before setupUi loads them.
@@ -80,12 +81,17 @@ void DialogWindow::centreOnScreen() {
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    // The outer size: on a frame that the window system has not drawn yet the margins are not
-    // known and count as zero.
-    const QSize outer = frameGeometry().size();
-    const int left = std::max(0, (area.width() - outer.width()) / 2);
-    const int top = std::max(0, (area.height() - outer.height()) / 2);
-    move(area.x() + left, area.y() + top);
+    // Qt learns the frame only once the window manager has framed the mapped window. Asked for
+    // before mapping, the frame lets the window appear centred by its outer size at once.
+    if (const std::optional<QMargins> frame = tipplomat::ExpectedFrameMargins(*this)) {
+        const QPoint client = tipplomat::CentredFramePosition(area, size().grownBy(*frame)) +
+                              QPoint(frame->left(), frame->top());
+        // move() places the frame by the margins that Qt knows, which may be none yet.
+        move(client - (geometry().topLeft() - pos()));
+        return;
+    }
+    // Unknown margins count as zero: the window is centred by the size Qt knows.
+    move(tipplomat::CentredFramePosition(area, frameGeometry().size()));
 }
 
 void DialogWindow::showEvent(QShowEvent *event) {
