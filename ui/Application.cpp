@@ -8,7 +8,25 @@
 
 namespace tipplomat {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+namespace {
+
+// The program reads no command line, so Qt is shown none either: it would otherwise act on
+// options such as -reverse, -style or -qwindowtitle. Only the program's name is passed on.
+// QApplication keeps referring to the count and the vector, so they live as long as the process.
+int programNameCount = 1;
+char *programNameOnly[] = {nullptr, nullptr};
+
+int &OnlyProgramName(int argc, char **argv) {
+    static char fallbackName[] = "tipplomat";
+    programNameCount = 1;
+    programNameOnly[0] = argc > 0 && argv[0] ? argv[0] : fallbackName;
+    return programNameCount;
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv)
+    : QApplication(OnlyProgramName(argc, argv), programNameOnly) {
     ReadDecimalSeparator();
     // Only the name: a display name would be appended to every window title on X11.
     setApplicationName(kApplicationTitle);

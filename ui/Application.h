@@ -10,6 +10,8 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
+    // Of the command line only the program's name reaches Qt; environment variables such as
+    // QT_QPA_PLATFORM and QT_SCALE_FACTOR work as usual.
     Application(int &argc, char **argv);
 
 signals:
