@@ -5,7 +5,8 @@
 #
 #   check_package.sh BUILD_DIR built|missing
 #
-# Exits 77 (a skip for CTest) when the program is not part of the tree yet.
+# Exits 77 (a skip for CTest) when the program is not part of the tree yet. Needs Xvfb, xdotool
+# and xprop to read the window class of the packaged program.
 set -euo pipefail
 build="$1"
 if [ "$2" != built ]; then
@@ -50,6 +51,50 @@ if [ -f "$entry" ]; then
 else
     fail "usr/share/applications/tipplomat.desktop missing"
     icon_name=tipplomat
+fi
+
+# The menu entry names the class that the program's windows carry (WM_CLASS), by which a dock
+# groups the running windows with the entry whatever the executable is called. The packaged
+# program, renamed, runs on a private X server and its main window's class is read back.
+window_class_of() {
+    local program="$1" display_file="$work/display" display pid window class=""
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
+    local xvfb=$!
+    for _ in $(seq 100); do
+        display="$(cat "$display_file")"
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    if [ -n "$display" ]; then
+        DISPLAY=":$display" QT_QPA_PLATFORM=xcb HOME="$work" XDG_RUNTIME_DIR="$work" \
+            "$program" >"$work/program.log" 2>&1 &
+        pid=$!
+        window="$(DISPLAY=":$display" timeout 20 xdotool search --sync --pid "$pid" \
+            --name '^Tipplomat 2000$' 2>/dev/null | head -n 1)" || true
+        [ -z "$window" ] ||
+            class="$(DISPLAY=":$display" xprop -id "$window" WM_CLASS |
+                sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')"
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    echo "$class"
+}
+if [ -f "$entry" ] && [ -x "$binary" ]; then
+    wm_class_entry="$(sed -n 's/^StartupWMClass=//p' "$entry")"
+    [ -n "$wm_class_entry" ] || fail "menu entry has no StartupWMClass"
+    if [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ]; then
+        cp "$binary" "$work/renamed-program"
+        wm_class_window="$(window_class_of "$work/renamed-program")"
+        echo "window class: ${wm_class_window:-(none)}; StartupWMClass: $wm_class_entry"
+        [ -n "$wm_class_window" ] || fail "no window class read from the program; its output: \
+$(cat "$work/program.log")"
+        [ "$wm_class_window" = "$wm_class_entry" ] ||
+            fail "StartupWMClass=$wm_class_entry, but the windows' class is $wm_class_window"
+    else
+        echo "package for another architecture: its window class is not checked here"
+    fi
 fi
 
 # The icon in the hicolor theme, one picture per size, each of its folder's size.
