@@ -10,6 +10,6 @@ source "$here/lib/install-packages.sh"
 install_packages \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
     clang libclang-rt-14-dev \
-    xvfb xdotool x11-utils imagemagick jwm python3 \
+    xvfb xdotool x11-utils imagemagick jwm icewm python3 \
     desktop-file-utils dpkg-dev file lintian appstream man-db \
     locales

@@ -2,20 +2,22 @@
 """Acceptance test on a real X server: the installed program, driven by real key presses.
 
     acceptance.py --build BUILD_DIR --program-state built|missing --shots DIR [--scale N]
-                  [--program PATH]
+                  [--wm jwm|icewm] [--program PATH]
 
 Installs the build tree into a scratch prefix (`cmake --install`), starts a private Xvfb with a
-small window manager (JWM, configured by jwmrc beside this file: click to focus, Alt+F4 closes),
-starts <prefix>/bin/tipplomat and drives it only through the X server: key presses and typing
-with xdotool (XTEST), window activation through the window manager. Everything is checked from
-outside the process: window titles, sizes and which window is active (xdotool, xwininfo), and
-whether the process runs and how it ended.
+small window manager (JWM, configured by jwmrc beside this file, or IceWM, configured by
+icewm-preferences; both click to focus, Alt+F4 closes), starts <prefix>/bin/tipplomat and
+drives it only through the X server: key presses and typing with xdotool (XTEST), window
+activation through the window manager. Everything is checked from outside the process: window
+titles, sizes, frames and which window is active (xdotool, xwininfo, xprop), and whether the
+process runs and how it ended.
 
 Two runs:
   1. The main window maps with its title and size; weight, hours, a bottle by Tab and typing,
      Enter for Next Bottle, another bottle and Alt+A give the "Result" window; Alt+I the "Info"
      window; a weight of "abc" and Enter give the error box "Tipplomat2000", Enter closes it, the
-     main window is active again and the program runs on; Alt+C ends it with exit code 0.
+     main window is active again and the program runs on; the desktop details of DETAILS, a
+     table row each, hold; Alt+C ends it with exit code 0.
   2. With Result and Info shown, Alt+F4 on the main window (the window manager's close) ends the
      program with exit code 0.
 
@@ -38,7 +40,8 @@ import time
 MAIN_TITLE = "Tipplomat 2000"
 ERROR_TITLE = "Tipplomat2000"
 MAIN_CLIENT_SIZE = (298, 274)
-TOOLS = ["Xvfb", "jwm", "xdotool", "xwininfo", "xprop", "import"]
+SCREEN_SIZE = (1280, 1024)
+TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import"]
 SKIP = 77
 
 
@@ -55,13 +58,14 @@ def run(*command, check=True):
 
 
 class Desktop:
-    """A private Xvfb with JWM on it; sets DISPLAY for every tool run from here on."""
+    """A private Xvfb with a window manager on it (JWM or IceWM); sets DISPLAY for every tool run
+    from here on."""
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, wm):
         self.workdir = workdir
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN_SIZE,
              "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(workdir, "xvfb.log"), "w"))
@@ -72,9 +76,16 @@ class Desktop:
         if not number:
             raise Failure("Xvfb did not start; see %s/xvfb.log" % workdir)
         os.environ["DISPLAY"] = ":" + number
-        self.wm = subprocess.Popen(
-            ["jwm", "-f", os.path.join(os.path.dirname(os.path.abspath(__file__)), "jwmrc")],
-            stdout=subprocess.DEVNULL, stderr=open(os.path.join(workdir, "jwm.log"), "w"))
+        here = os.path.dirname(os.path.abspath(__file__))
+        if wm == "icewm":
+            # Its own configuration only, none of the user's (ICEWM_PRIVCFG).
+            command = ["icewm", "--config=" + os.path.join(here, "icewm-preferences")]
+            env = dict(os.environ, ICEWM_PRIVCFG=os.path.join(workdir, "icewm"))
+        else:
+            command = ["jwm", "-f", os.path.join(here, "jwmrc")]
+            env = None
+        self.wm = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                   stderr=open(os.path.join(workdir, wm + ".log"), "w"))
         wait_until(self.wm_is_running, 10, "the window manager to take over the screen")
 
     @staticmethod
@@ -110,6 +121,8 @@ class Program:
         self.shots = shots
         self.run_name = run_name
         self.step = 0
+        # Title -> outer frame (left, top, width, height) of each window when it first appeared.
+        self.first_frames = {}
         env = dict(os.environ)
         env.pop("WAYLAND_DISPLAY", None)
         runtime = os.path.join(workdir, "runtime")
@@ -145,7 +158,10 @@ class Program:
             found = self.windows(title)
             return found[0] if found else None
 
-        return wait_until(shown, timeout, "a window titled %r" % title)
+        window = wait_until(shown, timeout, "a window titled %r" % title)
+        if title not in self.first_frames:
+            self.first_frames[title] = outer_frame(window)
+        return window
 
     def wait_until_gone(self, title, timeout=10):
         wait_until(lambda: not self.windows(title), timeout, "the window %r to go" % title)
@@ -190,6 +206,23 @@ def client_size(window):
     width = int(re.search(r"^\s*Width: (\d+)", info, re.M).group(1))
     height = int(re.search(r"^\s*Height: (\d+)", info, re.M).group(1))
     return width, height
+
+
+def outer_frame(window):
+    """(left, top, width, height) of the window with the frame that the window manager drew
+    around it, by the extents it announces (none counts as no frame)."""
+    wait_until(lambda: "_NET_FRAME_EXTENTS(CARDINAL)" in run("xprop", "-id", window,
+                                                               "_NET_FRAME_EXTENTS", check=False),
+               5, "the window manager to frame the window")
+    info = run("xwininfo", "-id", window)
+    left, top = (int(re.search(r"^\s*Absolute upper-left %s:\s+(-?\d+)" % axis, info, re.M)
+                     .group(1)) for axis in "XY")
+    width, height = client_size(window)
+    extents = run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    frame_left, frame_right, frame_top, frame_bottom = (
+        int(number) for number in re.findall(r"\d+", extents.split("=", 1)[1]))
+    return (left - frame_left, top - frame_top, width + frame_left + frame_right,
+            height + frame_top + frame_bottom)
 
 
 def keys(*names):
@@ -245,6 +278,29 @@ def enter_test_and_calculate(program, main):
     return result
 
 
+def windows_centred_by_outer_frame(program, main, scale):
+    """The main window at start, and the result and info windows at their first showing, stand
+    with their outer frames centred on the screen: half the room left over on each axis, any
+    fraction dropped. Where a scale factor divides the frame into scaled pixels, a rounding of
+    less than one scaled pixel is allowed."""
+    problems = []
+    for title in (MAIN_TITLE, "Result", "Info"):
+        left, top, width, height = program.first_frames[title]
+        expected = ((SCREEN_SIZE[0] - width) // 2, (SCREEN_SIZE[1] - height) // 2)
+        if abs(left - expected[0]) >= scale or abs(top - expected[1]) >= scale:
+            problems.append("%r: outer %dx%d at %d,%d, centred would be %d,%d"
+                            % ((title, width, height, left, top) + expected))
+    return "; ".join(problems)
+
+
+# Desktop details that a careful user notices, one row each: what is checked (the function's
+# doc string says how), and the check, which returns what it found wrong or nothing. They run
+# with the main window active and the focus in the weight field.
+DETAILS = [
+    ("windows centred by their outer frames", windows_centred_by_outer_frame),
+]
+
+
 def first_run(binary, workdir, shots, scale, check):
     program = Program(binary, workdir, shots, scale, "run1")
     try:
@@ -271,6 +327,10 @@ def first_run(binary, workdir, shots, scale, check):
         program.assert_running("after the error box was closed")
         program.wait_until_active(main, MAIN_TITLE)
         program.screenshot("after-error", main)
+
+        for name, detail in DETAILS:
+            problem = detail(program, main, scale)
+            check(not problem, "%s: %s" % (name, problem))
 
         keys("alt+c")
         code = program.wait_for_exit()
@@ -318,15 +378,16 @@ def main():
     parser.add_argument("--program-state", choices=["built", "missing"], required=True)
     parser.add_argument("--shots", required=True)
     parser.add_argument("--scale", type=int, default=1)
+    parser.add_argument("--wm", choices=["jwm", "icewm"], default="jwm")
     parser.add_argument("--program")
     args = parser.parse_args()
 
     if args.program_state != "built" and not args.program:
         print("the program target does not exist in this tree yet: nothing to drive")
         return SKIP
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    missing = [tool for tool in TOOLS + [args.wm] if shutil.which(tool) is None]
     if missing:
-        print("missing tools (scripts/setup.sh installs them): " + ", ".join(missing))
+        print("missing tools (scripts/setup-tests.sh installs them): " + ", ".join(missing))
         return SKIP
 
     failures = []
@@ -342,7 +403,7 @@ def main():
         desktop = None
         try:
             binary = args.program or install(args.build, workdir)
-            desktop = Desktop(workdir)
+            desktop = Desktop(workdir, args.wm)
             for run_test in (first_run, second_run):
                 try:
                     run_test(binary, workdir, args.shots, args.scale, check)
