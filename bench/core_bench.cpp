@@ -44,19 +44,17 @@ constexpr std::array<Bottle, 6> kBottles = {{
 
 // The counts of the field texts, so that both formatters write the very same numbers.
 std::vector<Decimal4> FieldCounts() {
-    SetDecimalSeparator('.');
     std::vector<Decimal4> counts;
     for (const char *text : kFieldTexts)
-        counts.push_back(ParseDecimal4(text));
+        counts.push_back(ParseDecimal4(text, '.'));
     return counts;
 }
 
 void BM_ParseDecimal4(benchmark::State &state) {
-    SetDecimalSeparator('.');
     std::vector<std::string_view> texts(kFieldTexts.begin(), kFieldTexts.end());
     for (auto _ : state) {
         for (std::string_view text : texts)
-            benchmark::DoNotOptimize(ParseDecimal4(text));
+            benchmark::DoNotOptimize(ParseDecimal4(text, '.'));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
 }
@@ -78,7 +76,7 @@ void BM_FormatDecimal4(benchmark::State &state) {
     const std::vector<Decimal4> counts = FieldCounts();
     for (auto _ : state) {
         for (Decimal4 count : counts)
-            benchmark::DoNotOptimize(FormatDecimal4(count));
+            benchmark::DoNotOptimize(FormatDecimal4(count, '.'));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(counts.size()));
 }
@@ -100,10 +98,9 @@ void BM_snprintf(benchmark::State &state) {
 BENCHMARK(BM_snprintf);
 
 void BM_AddBottle(benchmark::State &state, AddBottleForm form) {
-    SetDecimalSeparator('.');
     for (auto _ : state) {
         for (const Bottle &b : kBottles)
-            benchmark::DoNotOptimize(AddBottle(b.litres, b.percent, b.weight, b.total, form));
+            benchmark::DoNotOptimize(AddBottle(b.litres, b.percent, b.weight, b.total, form, '.'));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kBottles.size()));
 }

@@ -22,12 +22,12 @@ constexpr Extended kTenthsPerUnit = 10;
 } // namespace
 
 std::string AddBottle(std::string_view litres, std::string_view percent, std::string_view weight,
-                      std::string_view runningTotal, AddBottleForm form) {
-    const Extended l = ParseDecimal4(litres).count;
+                      std::string_view runningTotal, AddBottleForm form, char separator) {
+    const Extended l = ParseDecimal4(litres, separator).count;
     Extended a = Multiply(l, kGramsPerLitrePercent);
-    const Extended p = ParseDecimal4(percent).count;
+    const Extended p = ParseDecimal4(percent, separator).count;
     a = Multiply(p, a);
-    const Extended w = ParseDecimal4(weight).count;
+    const Extended w = ParseDecimal4(weight, separator).count;
     Extended q;
     if (form == AddBottleForm::NextBottle) {
         const Extended d = Multiply(w, kBodyWaterShare);
@@ -37,13 +37,13 @@ std::string AddBottle(std::string_view litres, std::string_view percent, std::st
         q = Divide(q, kBodyWaterShareDivisor);
         q = Multiply(q, kCountsPerUnit);
     }
-    const Extended t = ParseDecimal4(runningTotal).count;
-    return FormatDecimal4(RoundToDecimal4(Add(t, q)));
+    const Extended t = ParseDecimal4(runningTotal, separator).count;
+    return FormatDecimal4(RoundToDecimal4(Add(t, q)), separator);
 }
 
-Decimal4 CurrentPerMille(std::string_view runningTotal, std::string_view hours) {
-    const Extended t = ParseDecimal4(runningTotal).count;
-    const Extended h = ParseDecimal4(hours).count;
+Decimal4 CurrentPerMille(std::string_view runningTotal, std::string_view hours, char separator) {
+    const Extended t = ParseDecimal4(runningTotal, separator).count;
+    const Extended h = ParseDecimal4(hours, separator).count;
     const Extended e = Multiply(h, kEliminationPerHour);
     const Decimal4 figure = RoundToDecimal4(Subtract(t, e));
     return figure.count < 0 ? Decimal4{0} : figure;
@@ -61,7 +61,9 @@ std::int32_t BarPosition(Decimal4 figure) {
 }
 
 std::string BottleCaption(std::int32_t bottle) {
-    return FormatDecimal4(Decimal4{std::int64_t{bottle} * 10000}) + ". Bottle";
+    // A whole number is written without a separator, so any one will do.
+    constexpr char kNoFraction = '.';
+    return FormatDecimal4(Decimal4{std::int64_t{bottle} * 10000}, kNoFraction) + ". Bottle";
 }
 
 } // namespace tipplomat

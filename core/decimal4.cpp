@@ -13,8 +13,6 @@ namespace tipplomat {
 
 namespace {
 
-char g_separator = '.';
-
 // The extended values nearest to the powers of ten that scaling uses. The compiler rounds each
 // literal correctly to the 64-bit significand; 10^0 to 10^27 are exact.
 constexpr Extended kPow10Units[32] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
@@ -144,8 +142,7 @@ bool RoundToCount(Extended value, std::int64_t &count) {
 
 } // namespace
 
-Decimal4 ParseDecimal4(std::string_view text) {
-    const char separator = g_separator;
+Decimal4 ParseDecimal4(std::string_view text, char separator) {
     const std::size_t end = text.size();
     std::size_t i = 0;
 
@@ -212,7 +209,7 @@ Decimal4 ParseDecimal4(std::string_view text) {
     return Decimal4{count};
 }
 
-std::string FormatDecimal4(Decimal4 value) {
+std::string FormatDecimal4(Decimal4 value, char separator) {
     if (value.count == 0)
         return "0";
     char buffer[24];
@@ -236,7 +233,7 @@ std::string FormatDecimal4(Decimal4 value) {
             *--p = static_cast<char>('0' + fraction % 10);
             fraction /= 10;
         }
-        *--p = g_separator;
+        *--p = separator;
     }
     do {
         *--p = static_cast<char>('0' + integer % 10);
@@ -261,15 +258,7 @@ std::int64_t Truncate(Extended value) {
     return static_cast<std::int64_t>(truncated);
 }
 
-char DecimalSeparator() {
-    return g_separator;
-}
-
-void SetDecimalSeparator(char separator) {
-    g_separator = separator;
-}
-
-void ReadDecimalSeparator() {
+char UserDecimalSeparator() {
     char separator = '.';
 #if defined(_WIN32)
     char symbol[2];
@@ -285,7 +274,7 @@ void ReadDecimalSeparator() {
         freelocale(user);
     }
 #endif
-    g_separator = separator;
+    return separator;
 }
 
 } // namespace tipplomat

@@ -10,7 +10,7 @@
 // ParseDecimal4 accepts, in this order:
 //     blanks* [+|-] digits* [sep digits*] [(E|e) [+|-] digits*] blanks*
 // where "blanks" are the character ' ' only (a tab is an ordinary, invalid character), "sep" is
-// the current decimal separator, and at least one digit or the separator must stand before the
+// the decimal separator the caller passes, and at least one digit or the separator must stand before the
 // exponent. No digit grouping. An exponent marker without digits reads as e0 ("1e-" is 1).
 // Exponent digits are read only while the exponent is below 500; a digit left over after that
 // makes the text invalid ("1e5000"), while "1e500" is read and is simply out of range.
@@ -28,13 +28,14 @@
 // leading zeros, then the separator and the fraction without trailing zeros if it is not zero.
 // No plus sign, blanks, grouping or exponent; at most 21 characters:
 //     0 -> "0"   3980 -> "0.398"   -2500 -> "-0.25"   10000000 -> "1000"
-// ParseDecimal4(FormatDecimal4(d)) == d for every d under the same separator.
+// ParseDecimal4(FormatDecimal4(d, sep), sep) == d for every d and separator.
 //
 // Decimal separator
 // -----------------
-// One process-wide character, '.' until set. ReadDecimalSeparator takes the user's regional
-// decimal symbol ('.' when it is longer than one byte or cannot be read); the program reads it
-// at start-up and again whenever the user's regional settings change.
+// Every function that reads or writes text takes the separator as an argument, and the core keeps
+// no separator of its own: one process can read two conventions at once, and nothing needs
+// resetting between callers. UserDecimalSeparator tells which one the user's regional settings
+// ask for; the application decides when to read it and which one is in force.
 
 #include "extended.h"
 
@@ -51,11 +52,11 @@ struct Decimal4 {
     friend bool operator!=(Decimal4 a, Decimal4 b) { return a.count != b.count; }
 };
 
-// Parses a field text. Raises EConvertError only, whatever the text.
-Decimal4 ParseDecimal4(std::string_view text);
+// Parses a field text written with `separator`. Raises EConvertError only, whatever the text.
+Decimal4 ParseDecimal4(std::string_view text, char separator);
 
-// The shortest text that parses back to the same value under the current separator.
-std::string FormatDecimal4(Decimal4 value);
+// The shortest text, written with `separator`, that parses back to the same value under it.
+std::string FormatDecimal4(Decimal4 value, char separator);
 
 // Rounds an extended value that counts ten-thousandths to the nearest count, a tie to the even
 // one: 9998.5 -> 9998, 9999.5 -> 10000, -2.5 -> -2. Raises EInvalidOp when the rounded count lies
@@ -66,8 +67,7 @@ Decimal4 RoundToDecimal4(Extended value);
 // integer part lies outside the signed 64-bit range.
 std::int64_t Truncate(Extended value);
 
-char DecimalSeparator();
-void SetDecimalSeparator(char separator);
-void ReadDecimalSeparator();
+// The user's regional decimal symbol; '.' when it is longer than one byte or cannot be read.
+char UserDecimalSeparator();
 
 } // namespace tipplomat

@@ -45,10 +45,10 @@ constexpr Row kRows[] = {
 
 } // namespace
 
-Verdict ChooseVerdict(Decimal4 figure) {
+Verdict ChooseVerdict(Decimal4 figure, char separator) {
     for (const Row &row : kRows) {
         if (figure.count <= row.upTo)
-            return {row.prefix + FormatDecimal4(figure) + " for thousand.", row.picture};
+            return {row.prefix + FormatDecimal4(figure, separator) + " for thousand.", row.picture};
     }
     return {}; // unreachable: the last row covers every count
 }

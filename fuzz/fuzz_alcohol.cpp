@@ -37,6 +37,7 @@ struct Fields {
     std::string_view weight = "0";
     std::string_view total = "0";
     std::string_view hours = "0";
+    char separator = '.'; // the one every text is read and written with
 };
 
 Fields SplitFields(std::string_view input) {
@@ -55,9 +56,9 @@ Fields SplitFields(std::string_view input) {
     return fields;
 }
 
-std::optional<Decimal4> TryParse(std::string_view text) {
+std::optional<Decimal4> TryParse(std::string_view text, char separator) {
     try {
-        return ParseDecimal4(text);
+        return ParseDecimal4(text, separator);
     } catch (const EConvertError &) {
         return std::nullopt;
     }
@@ -76,9 +77,9 @@ bool QuotesExactly(const EConvertError &e, std::string_view text) {
 // Checks that a conversion error quotes the first refused text of `texts`, in order.
 template <std::size_t N>
 void CheckQuotesFirstRefused(const EConvertError &e, const std::array<std::string_view, N> &texts,
-                             std::string_view input, const char *operation) {
+                             char separator, std::string_view input, const char *operation) {
     for (std::string_view text : texts) {
-        if (!TryParse(text)) {
+        if (!TryParse(text, separator)) {
             Check(QuotesExactly(e, text), input,
                   std::string(operation) + " quoted the wrong text: " + e.message());
             return;
@@ -96,17 +97,18 @@ std::optional<Decimal4> CheckAddBottle(const Fields &f, AddBottleForm form,
                                        std::string_view input) {
     const char *name = FormName(form);
     try {
-        const std::string total = AddBottle(f.litres, f.percent, f.weight, f.total, form);
-        const auto parsed = TryParse(total);
+        const std::string total = AddBottle(f.litres, f.percent, f.weight, f.total, form, f.separator);
+        const auto parsed = TryParse(total, f.separator);
         Check(parsed.has_value(), input,
               std::string(name) + " returned \"" + total + "\", which does not parse back");
-        Check(FormatDecimal4(*parsed) == total, input,
+        Check(FormatDecimal4(*parsed, f.separator) == total, input,
               std::string(name) + " returned the non-canonical \"" + total + "\"");
         return parsed;
     } catch (const EConvertError &e) {
-        CheckQuotesFirstRefused(e, std::array{f.litres, f.percent, f.weight, f.total}, input, name);
+        CheckQuotesFirstRefused(e, std::array{f.litres, f.percent, f.weight, f.total}, f.separator,
+                                input, name);
     } catch (const EZeroDivide &) {
-        const auto w = TryParse(f.weight);
+        const auto w = TryParse(f.weight, f.separator);
         Check(w && w->count == 0, input, std::string(name) + ": division by zero, weight not 0");
     } catch (const EInvalidOp &) {
         // 0 / 0 with a zero weight, or a total outside the Decimal4 range.
@@ -123,9 +125,9 @@ std::optional<Decimal4> CheckAddBottle(const Fields &f, AddBottleForm form,
 // The two forms differ only in the rounding of a few extended steps, so their totals differ by
 // at most one count, plus the share's size times a few units in the last place.
 void CheckFormsAgree(const Fields &f, Decimal4 next, Decimal4 now, std::string_view input) {
-    const long double share = static_cast<long double>(TryParse(f.litres)->count) * 7.8L *
-                              static_cast<long double>(TryParse(f.percent)->count) /
-                              (static_cast<long double>(TryParse(f.weight)->count) * 0.7L);
+    const long double share = static_cast<long double>(TryParse(f.litres, f.separator)->count) * 7.8L *
+                              static_cast<long double>(TryParse(f.percent, f.separator)->count) /
+                              (static_cast<long double>(TryParse(f.weight, f.separator)->count) * 0.7L);
     const long double tolerance = 2 + std::fabs(share) * 0x1p-58L;
     const long double difference =
         std::fabs(static_cast<long double>(next.count) - static_cast<long double>(now.count));
@@ -136,9 +138,10 @@ void CheckFormsAgree(const Fields &f, Decimal4 next, Decimal4 now, std::string_v
 void CheckFigure(const Fields &f, std::string_view input) {
     Decimal4 figure{};
     try {
-        figure = CurrentPerMille(f.total, f.hours);
+        figure = CurrentPerMille(f.total, f.hours, f.separator);
     } catch (const EConvertError &e) {
-        CheckQuotesFirstRefused(e, std::array{f.total, f.hours}, input, "CurrentPerMille");
+        CheckQuotesFirstRefused(e, std::array{f.total, f.hours}, f.separator, input,
+                                "CurrentPerMille");
         return;
     } catch (const EInvalidOp &) {
         return; // the difference lies outside the Decimal4 range
@@ -152,11 +155,11 @@ void CheckFigure(const Fields &f, std::string_view input) {
     } catch (...) {
         Fail(input, "CurrentPerMille raised a non-standard exception");
     }
-    const std::string figureText = FormatDecimal4(figure);
+    const std::string figureText = FormatDecimal4(figure, f.separator);
     Check(figure.count >= 0, input, "negative figure " + figureText);
     // Elimination never adds alcohol: with non-negative hours the figure is at most the total.
-    const Decimal4 total = *TryParse(f.total);
-    if (TryParse(f.hours)->count >= 0)
+    const Decimal4 total = *TryParse(f.total, f.separator);
+    if (TryParse(f.hours, f.separator)->count >= 0)
         Check(figure.count <= std::max<std::int64_t>(total.count, 0), input,
               "figure " + figureText + " above the total");
 
@@ -167,7 +170,7 @@ void CheckFigure(const Fields &f, std::string_view input) {
           "BarPosition(" + figureText + ") = " + std::to_string(bar) + ", not " +
               std::to_string(expectedBar));
 
-    const Verdict verdict = ChooseVerdict(figure);
+    const Verdict verdict = ChooseVerdict(figure, f.separator);
     const std::string ending = figureText + " for thousand.";
     Check(verdict.text.size() > ending.size() &&
               verdict.text.compare(verdict.text.size() - ending.size(), ending.size(), ending) == 0,
@@ -181,9 +184,9 @@ void CheckFigure(const Fields &f, std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char *>(data), size);
-    const Fields fields = SplitFields(input);
+    Fields fields = SplitFields(input);
     for (const char separator : {'.', ','}) {
-        SetDecimalSeparator(separator);
+        fields.separator = separator;
         const auto next = CheckAddBottle(fields, AddBottleForm::NextBottle, input);
         const auto now = CheckAddBottle(fields, AddBottleForm::CalculateNow, input);
         if (next && now)

@@ -34,11 +34,11 @@ bool QuotesExactly(const EConvertError &e, std::string_view text) {
     return e.message() == ConvertErrorText(text) && std::strcmp(e.what(), e.message().c_str()) == 0;
 }
 
-void CheckRoundTrip(Decimal4 value, std::string_view input) {
-    const std::string text = FormatDecimal4(value);
+void CheckRoundTrip(Decimal4 value, char separator, std::string_view input) {
+    const std::string text = FormatDecimal4(value, separator);
     Decimal4 back{};
     try {
-        back = ParseDecimal4(text);
+        back = ParseDecimal4(text, separator);
     } catch (const std::exception &e) {
         Fail(input,
              "FormatDecimal4 wrote \"" + text + "\", which ParseDecimal4 refuses: " + e.what());
@@ -76,14 +76,14 @@ void CheckCanonicalShape(const std::string &text, char separator, std::string_vi
 void CheckParse(std::string_view text, char separator) {
     const auto expected = fuzz::LiteralParseDecimal4(text, separator);
     try {
-        const Decimal4 value = ParseDecimal4(text);
+        const Decimal4 value = ParseDecimal4(text, separator);
         Check(expected.has_value(), text,
               std::string("accepted under '") + separator + "' as " + std::to_string(value.count) +
                   ", but the literal algorithm refuses it");
         Check(value.count == *expected, text,
               std::string("under '") + separator + "' gives " + std::to_string(value.count) +
                   ", the literal algorithm " + std::to_string(*expected));
-        CheckRoundTrip(value, text);
+        CheckRoundTrip(value, separator, text);
     } catch (const EConvertError &e) {
         Check(!expected.has_value(), text,
               std::string("refused under '") + separator + "', but the literal algorithm gives " +
@@ -106,11 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::memcpy(&count, data, sizeof count);
 
     for (const char separator : kSeparators) {
-        SetDecimalSeparator(separator);
         CheckParse(bytes, separator);
         if (size >= sizeof count) {
-            CheckRoundTrip(Decimal4{count}, bytes);
-            CheckCanonicalShape(FormatDecimal4(Decimal4{count}), separator, bytes);
+            CheckRoundTrip(Decimal4{count}, separator, bytes);
+            CheckCanonicalShape(FormatDecimal4(Decimal4{count}, separator), separator, bytes);
         }
     }
     return 0;

@@ -9,11 +9,7 @@
 namespace tipplomat {
 namespace {
 
-class AlcoholTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator('.'); }
-    void TearDown() override { SetDecimalSeparator('.'); }
-};
+class AlcoholTest : public ::testing::Test {};
 
 struct BottleCase {
     const char *name;
@@ -26,9 +22,9 @@ class AddBottleGives : public AlcoholTest, public ::testing::WithParamInterface<
 
 TEST_P(AddBottleGives, TheRoundedNewTotalInEachForm) {
     const BottleCase &c = GetParam();
-    EXPECT_EQ(AddBottle(c.litres, c.percent, c.weight, c.total, AddBottleForm::NextBottle),
+    EXPECT_EQ(AddBottle(c.litres, c.percent, c.weight, c.total, AddBottleForm::NextBottle, '.'),
               c.nextBottle);
-    EXPECT_EQ(AddBottle(c.litres, c.percent, c.weight, c.total, AddBottleForm::CalculateNow),
+    EXPECT_EQ(AddBottle(c.litres, c.percent, c.weight, c.total, AddBottleForm::CalculateNow, '.'),
               c.calculateNow);
 }
 
@@ -51,9 +47,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AlcoholTest, AddBottleFollowsTheSeparator) {
-    SetDecimalSeparator(',');
-    EXPECT_EQ(AddBottle("0,5", "5", "70", "0", AddBottleForm::NextBottle), "0,398");
-    EXPECT_EQ(AddBottle("0,33", "5", "70", "0,398", AddBottleForm::NextBottle), "0,6607");
+    EXPECT_EQ(AddBottle("0,5", "5", "70", "0", AddBottleForm::NextBottle, ','), "0,398");
+    EXPECT_EQ(AddBottle("0,33", "5", "70", "0,398", AddBottleForm::NextBottle, ','), "0,6607");
+}
+
+// One drinking test under ',' and another under '.', computed in turn: each reads and writes its
+// own separator only.
+TEST_F(AlcoholTest, TwoTestsUnderDifferentSeparatorsStayApart) {
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(AddBottle("0,5", "5", "70", "0", AddBottleForm::NextBottle, ','), "0,398");
+        EXPECT_EQ(AddBottle("0.5", "5", "70", "0", AddBottleForm::CalculateNow, '.'), "0.398");
+        EXPECT_EQ(CurrentPerMille("0,398", "2", ',').count, 980);
+        EXPECT_THROW(CurrentPerMille("0,398", "2", '.'), EConvertError);
+        EXPECT_EQ(CurrentPerMille("0.398", "2", '.').count, 980);
+        EXPECT_EQ(AddBottle("0,33", "5", "70", "0,398", AddBottleForm::NextBottle, ','), "0,6607");
+    }
 }
 
 // Which error an operation raises, and which text a conversion error quotes, depends on the
@@ -70,7 +78,7 @@ TEST_P(AddBottleFails, WithTheFirstFaultInParseOrder) {
     const FailureCase &c = GetParam();
     for (const AddBottleForm form : {AddBottleForm::NextBottle, AddBottleForm::CalculateNow}) {
         try {
-            AddBottle(c.litres, c.percent, c.weight, c.total, form);
+            AddBottle(c.litres, c.percent, c.weight, c.total, form, '.');
             ADD_FAILURE() << "no error";
         } catch (const Exception &error) {
             EXPECT_EQ(error.message(), c.message);
@@ -113,7 +121,7 @@ class CurrentPerMilleGives : public AlcoholTest,
 
 TEST_P(CurrentPerMilleGives, TheTotalLessTheEliminationRoundedHalfToEven) {
     const FigureCase &c = GetParam();
-    EXPECT_EQ(CurrentPerMille(c.total, c.hours).count, c.count)
+    EXPECT_EQ(CurrentPerMille(c.total, c.hours, '.').count, c.count)
         << "total " << c.total << ", hours " << c.hours;
 }
 
@@ -130,26 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
                       FigureCase{"-5", "0", 0}));
 
 TEST_F(AlcoholTest, CurrentPerMilleParsesTheTotalFirst) {
-    EXPECT_THROW_MESSAGE(CurrentPerMille("x", "y"), EConvertError,
+    EXPECT_THROW_MESSAGE(CurrentPerMille("x", "y", '.'), EConvertError,
                          "'x' is not a valid floating point value");
-    EXPECT_THROW_MESSAGE(CurrentPerMille("0.398", "abc"), EConvertError,
+    EXPECT_THROW_MESSAGE(CurrentPerMille("0.398", "abc", '.'), EConvertError,
                          "'abc' is not a valid floating point value");
 }
 
 TEST_F(AlcoholTest, CurrentPerMilleRaisesInvalidOperationForAFigureOutOfRange) {
-    EXPECT_THROW_MESSAGE(CurrentPerMille("922337203685477", "-1000"), EInvalidOp,
+    EXPECT_THROW_MESSAGE(CurrentPerMille("922337203685477", "-1000", '.'), EInvalidOp,
                          "Invalid floating point operation");
-    EXPECT_THROW_MESSAGE(CurrentPerMille("-922337203685477", "1000"), EInvalidOp,
+    EXPECT_THROW_MESSAGE(CurrentPerMille("-922337203685477", "1000", '.'), EInvalidOp,
                          "Invalid floating point operation");
 }
 
 TEST_F(AlcoholTest, ATotalWithAFractionStopsParsingAfterTheSeparatorChanges) {
-    SetDecimalSeparator(',');
-    EXPECT_THROW_MESSAGE(CurrentPerMille("0.398", "2"), EConvertError,
+    EXPECT_THROW_MESSAGE(CurrentPerMille("0.398", "2", ','), EConvertError,
                          "'0.398' is not a valid floating point value");
-    EXPECT_THROW_MESSAGE(AddBottle("0,5", "5", "70", "0.398", AddBottleForm::NextBottle),
+    EXPECT_THROW_MESSAGE(AddBottle("0,5", "5", "70", "0.398", AddBottleForm::NextBottle, ','),
                          EConvertError, "'0.398' is not a valid floating point value");
-    EXPECT_EQ(CurrentPerMille("2", "2").count, 17000);
+    EXPECT_EQ(CurrentPerMille("2", "2", ',').count, 17000);
 }
 
 struct BarCase {

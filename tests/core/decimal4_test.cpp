@@ -16,12 +16,7 @@ namespace {
 constexpr std::int64_t kMinCount = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
 
-// Every test starts from the separator '.', whatever an earlier test left.
-class Decimal4Test : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator('.'); }
-    void TearDown() override { SetDecimalSeparator('.'); }
-};
+class Decimal4Test : public ::testing::Test {};
 
 struct ParseCase {
     const char *text;
@@ -32,7 +27,7 @@ class ParseAccepts : public Decimal4Test, public ::testing::WithParamInterface<P
 
 TEST_P(ParseAccepts, GivesTheCountRoundedHalfToEven) {
     const ParseCase &c = GetParam();
-    EXPECT_EQ(ParseDecimal4(c.text).count, c.count) << "text: \"" << c.text << "\"";
+    EXPECT_EQ(ParseDecimal4(c.text, '.').count, c.count) << "text: \"" << c.text << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Syntax, ParseAccepts,
@@ -84,7 +79,7 @@ class ParseRefuses : public Decimal4Test, public ::testing::WithParamInterface<s
 
 TEST_P(ParseRefuses, RaisesTheConversionErrorQuotingTheTextUnchanged) {
     const std::string &text = GetParam();
-    EXPECT_THROW_MESSAGE(ParseDecimal4(text), EConvertError,
+    EXPECT_THROW_MESSAGE(ParseDecimal4(text, '.'), EConvertError,
                          "'" + text + "' is not a valid floating point value");
 }
 
@@ -106,12 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
                       // though the scale would bring the value back down.
                       "0." + std::string(5000, '1'), std::string(5000, '9') + "e-500"));
 
-TEST_F(Decimal4Test, ParseFollowsTheCurrentSeparator) {
-    SetDecimalSeparator(',');
-    EXPECT_EQ(ParseDecimal4("0,398").count, 3980);
-    EXPECT_EQ(ParseDecimal4("2").count, 20000);
-    EXPECT_THROW_MESSAGE(ParseDecimal4("0.398"), EConvertError,
+TEST_F(Decimal4Test, ParseFollowsTheGivenSeparator) {
+    EXPECT_EQ(ParseDecimal4("0,398", ',').count, 3980);
+    EXPECT_EQ(ParseDecimal4("2", ',').count, 20000);
+    EXPECT_THROW_MESSAGE(ParseDecimal4("0.398", ','), EConvertError,
                          "'0.398' is not a valid floating point value");
+}
+
+// Two conventions read and written in turn in one process: neither one's separator, nor a text
+// refused under it, changes what the other reads or writes.
+TEST_F(Decimal4Test, TwoSeparatorsUsedInTurnStayApart) {
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(ParseDecimal4("0,5", ',').count, 5000);
+        EXPECT_THROW(ParseDecimal4("0,5", '.'), EConvertError);
+        EXPECT_EQ(ParseDecimal4("0.5", '.').count, 5000);
+        EXPECT_THROW(ParseDecimal4("0.5", ','), EConvertError);
+        EXPECT_EQ(FormatDecimal4(Decimal4{3980}, ','), "0,398");
+        EXPECT_EQ(FormatDecimal4(Decimal4{3980}, '.'), "0.398");
+        EXPECT_EQ(ParseDecimal4("1.25", '.').count, 12500);
+        EXPECT_EQ(FormatDecimal4(Decimal4{12500}, ','), "1,25");
+    }
 }
 
 struct FormatCase {
@@ -122,7 +131,7 @@ struct FormatCase {
 class FormatWrites : public Decimal4Test, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(FormatWrites, TheShortestExactText) {
-    EXPECT_EQ(FormatDecimal4(Decimal4{GetParam().count}), GetParam().text);
+    EXPECT_EQ(FormatDecimal4(Decimal4{GetParam().count}, '.'), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,11 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-10000, "-1"}, FormatCase{kMaxCount, "922337203685477.5807"},
                       FormatCase{kMinCount, "-922337203685477.5808"}));
 
-TEST_F(Decimal4Test, FormatWritesTheCurrentSeparator) {
-    SetDecimalSeparator(',');
-    EXPECT_EQ(FormatDecimal4(Decimal4{3980}), "0,398");
-    EXPECT_EQ(FormatDecimal4(Decimal4{12345675000}), "1234567,5");
-    EXPECT_EQ(FormatDecimal4(Decimal4{20000}), "2");
+TEST_F(Decimal4Test, FormatWritesTheGivenSeparator) {
+    EXPECT_EQ(FormatDecimal4(Decimal4{3980}, ','), "0,398");
+    EXPECT_EQ(FormatDecimal4(Decimal4{12345675000}, ','), "1234567,5");
+    EXPECT_EQ(FormatDecimal4(Decimal4{20000}, ','), "2");
 }
 
 // Counts across the whole range, the extremes and values with every fraction shape among them,
@@ -156,11 +164,10 @@ TEST_F(Decimal4Test, FormatThenParseGivesTheSameCount) {
         counts.push_back(static_cast<std::int64_t>(bits) >> shift);
     }
     for (const char separator : {'.', ','}) {
-        SetDecimalSeparator(separator);
         for (const std::int64_t count : counts) {
-            const std::string text = FormatDecimal4(Decimal4{count});
+            const std::string text = FormatDecimal4(Decimal4{count}, separator);
             ASSERT_LE(text.size(), 21u);
-            ASSERT_EQ(ParseDecimal4(text).count, count)
+            ASSERT_EQ(ParseDecimal4(text, separator).count, count)
                 << "count " << count << ", text \"" << text << "\"";
         }
     }

@@ -12,7 +12,7 @@ namespace {
 
 // Compiles the locales the test needs into a private folder (LOCPATH), so the test does not
 // depend on which locales the machine has generated.
-class ReadDecimalSeparatorTest : public ::testing::Test {
+class UserDecimalSeparatorTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
@@ -33,33 +33,30 @@ protected:
         delete folder_;
     }
 
-    void TearDown() override {
-        ::setenv("LC_ALL", "C.UTF-8", 1);
-        SetDecimalSeparator('.');
-    }
+    void TearDown() override { ::setenv("LC_ALL", "C.UTF-8", 1); }
 
     static char SeparatorUnder(const char *locale) {
         ::setenv("LC_ALL", locale, 1);
-        ReadDecimalSeparator();
-        return DecimalSeparator();
+        return UserDecimalSeparator();
     }
 
     static std::filesystem::path *folder_;
 };
 
-std::filesystem::path *ReadDecimalSeparatorTest::folder_ = nullptr;
+std::filesystem::path *UserDecimalSeparatorTest::folder_ = nullptr;
 
-TEST_F(ReadDecimalSeparatorTest, TakesASingleByteSymbolFromTheUsersLocale) {
+TEST_F(UserDecimalSeparatorTest, TakesASingleByteSymbolFromTheUsersLocale) {
     EXPECT_EQ(SeparatorUnder("de_DE.UTF-8"), ',');
-    EXPECT_EQ(ParseDecimal4("0,5").count, 5000);
+    EXPECT_EQ(ParseDecimal4("0,5", SeparatorUnder("de_DE.UTF-8")).count, 5000);
     EXPECT_EQ(SeparatorUnder("C"), '.');
 }
 
-TEST_F(ReadDecimalSeparatorTest, FallsBackToAPointForALongerOrUnreadableSymbol) {
+TEST_F(UserDecimalSeparatorTest, FallsBackToAPointForALongerOrUnreadableSymbol) {
     // Persian writes U+066B, two bytes in UTF-8.
-    SetDecimalSeparator(',');
+    // After a locale with ',' each time, so that a symbol left over from it would show.
+    ASSERT_EQ(SeparatorUnder("de_DE.UTF-8"), ',');
     EXPECT_EQ(SeparatorUnder("fa_IR.UTF-8"), '.');
-    SetDecimalSeparator(',');
+    ASSERT_EQ(SeparatorUnder("de_DE.UTF-8"), ',');
     EXPECT_EQ(SeparatorUnder("xx_NOWHERE.UTF-8"), '.');
 }
 

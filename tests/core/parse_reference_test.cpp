@@ -87,9 +87,9 @@ std::optional<std::int64_t> LiteralParse(const std::string &text, char separator
     return count;
 }
 
-std::optional<std::int64_t> LibraryParse(const std::string &text) {
+std::optional<std::int64_t> LibraryParse(const std::string &text, char separator) {
     try {
-        return ParseDecimal4(text).count;
+        return ParseDecimal4(text, separator).count;
     } catch (const EConvertError &) {
         return std::nullopt;
     }
@@ -151,23 +151,20 @@ private:
 
 TEST(ParseDecimal4, AgreesWithTheLiteralAlgorithmOnGeneratedTexts) {
     for (const char separator : {'.', ','}) {
-        SetDecimalSeparator(separator);
         TextGenerator generator(separator == '.' ? 1 : 2);
         int accepted = 0;
         for (int k = 0; k < 200000; ++k) {
             const std::string text = generator.Next(separator);
             const std::optional<std::int64_t> expected = LiteralParse(text, separator);
-            ASSERT_EQ(LibraryParse(text), expected) << "text \"" << text << "\"";
+            ASSERT_EQ(LibraryParse(text, separator), expected) << "text \"" << text << "\"";
             accepted += expected.has_value();
         }
         // The generator must reach the arithmetic, not only the syntax checks.
         EXPECT_GT(accepted, 50000);
     }
-    SetDecimalSeparator('.');
 }
 
 TEST(ParseDecimal4, AgreesWithTheLiteralAlgorithmAtTheRangeEdges) {
-    SetDecimalSeparator('.');
     const char *const edges[] = {"922337203685477.5807",
                                  "922337203685477.58074",
                                  "922337203685477.58075",
@@ -185,7 +182,7 @@ TEST(ParseDecimal4, AgreesWithTheLiteralAlgorithmAtTheRangeEdges) {
                                  "0.00005",
                                  "99999999999999999999999e-8"};
     for (const char *text : edges)
-        EXPECT_EQ(LibraryParse(text), LiteralParse(text, '.')) << "text \"" << text << "\"";
+        EXPECT_EQ(LibraryParse(text, '.'), LiteralParse(text, '.')) << "text \"" << text << "\"";
 }
 
 } // namespace

@@ -41,14 +41,11 @@ struct VerdictCase {
     Picture picture;
 };
 
-class ChooseVerdictGives : public ::testing::TestWithParam<VerdictCase> {
-protected:
-    void SetUp() override { SetDecimalSeparator('.'); }
-};
+class ChooseVerdictGives : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(ChooseVerdictGives, TheRowOfTheFigureWithTheFigureWrittenIn) {
     const VerdictCase &c = GetParam();
-    const Verdict verdict = ChooseVerdict(Decimal4{c.count});
+    const Verdict verdict = ChooseVerdict(Decimal4{c.count}, '.');
     EXPECT_EQ(verdict.text, *c.prefix + c.figure + " for thousand.") << "count " << c.count;
     EXPECT_EQ(verdict.picture, c.picture) << "count " << c.count;
 }
@@ -77,10 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{10000000, &kDrinker, "1000", Picture::Warning},
                       VerdictCase{kMax, &kDrinker, "922337203685477.5807", Picture::Warning}));
 
-TEST(ChooseVerdict, WritesTheFigureWithTheCurrentSeparator) {
-    SetDecimalSeparator(',');
-    EXPECT_EQ(ChooseVerdict(Decimal4{980}).text, kDrive + "0,098 for thousand.");
-    SetDecimalSeparator('.');
+TEST(ChooseVerdict, WritesTheFigureWithTheGivenSeparator) {
+    EXPECT_EQ(ChooseVerdict(Decimal4{980}, ',').text, kDrive + "0,098 for thousand.");
 }
 
 } // namespace
