@@ -97,7 +97,8 @@ std::optional<Decimal4> CheckAddBottle(const Fields &f, AddBottleForm form,
                                        std::string_view input) {
     const char *name = FormName(form);
     try {
-        const std::string total = AddBottle(f.litres, f.percent, f.weight, f.total, form, f.separator);
+        const std::string total =
+            AddBottle(f.litres, f.percent, f.weight, f.total, form, f.separator);
         const auto parsed = TryParse(total, f.separator);
         Check(parsed.has_value(), input,
               std::string(name) + " returned \"" + total + "\", which does not parse back");
@@ -125,9 +126,10 @@ std::optional<Decimal4> CheckAddBottle(const Fields &f, AddBottleForm form,
 // The two forms differ only in the rounding of a few extended steps, so their totals differ by
 // at most one count, plus the share's size times a few units in the last place.
 void CheckFormsAgree(const Fields &f, Decimal4 next, Decimal4 now, std::string_view input) {
-    const long double share = static_cast<long double>(TryParse(f.litres, f.separator)->count) * 7.8L *
-                              static_cast<long double>(TryParse(f.percent, f.separator)->count) /
-                              (static_cast<long double>(TryParse(f.weight, f.separator)->count) * 0.7L);
+    const long double share =
+        static_cast<long double>(TryParse(f.litres, f.separator)->count) * 7.8L *
+        static_cast<long double>(TryParse(f.percent, f.separator)->count) /
+        (static_cast<long double>(TryParse(f.weight, f.separator)->count) * 0.7L);
     const long double tolerance = 2 + std::fabs(share) * 0x1p-58L;
     const long double difference =
         std::fabs(static_cast<long double>(next.count) - static_cast<long double>(now.count));

@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include "ErrorBox.h"
 #include "Pictures.h"
 #include "decimal4.h"
 
@@ -26,8 +25,8 @@ int &OnlyProgramName(int argc, char **argv) {
 } // namespace
 
 Application::Application(int &argc, char **argv)
-    : QApplication(OnlyProgramName(argc, argv), programNameOnly) {
-    ReadDecimalSeparator();
+    : QApplication(OnlyProgramName(argc, argv), programNameOnly),
+      m_decimalSeparator(UserDecimalSeparator()) {
     // Only the name: a display name would be appended to every window title on X11.
     setApplicationName(kApplicationTitle);
     // The desktop entry that the package installs, by which a Wayland taskbar finds the icon.
@@ -37,15 +36,16 @@ Application::Application(int &argc, char **argv)
 
 bool Application::event(QEvent *event) {
     if (event->type() == QEvent::LocaleChange)
-        ReadSettings();
+        readSettings();
     return QApplication::event(event);
 }
 
-void Application::ReadSettings() {
-    const char previous = DecimalSeparator();
-    ReadDecimalSeparator();
-    if (DecimalSeparator() != previous)
-        emit decimalSeparatorChanged(previous);
+void Application::readSettings() {
+    const char separator = UserDecimalSeparator();
+    if (separator == m_decimalSeparator)
+        return;
+    m_decimalSeparator = separator;
+    emit decimalSeparatorChanged(separator);
 }
 
 } // namespace tipplomat

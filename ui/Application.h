@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 
 namespace tipplomat {
 
+// The application's title, which the error box carries as its caption; it has no blank, unlike
+// the main window's own title.
+inline const QString kApplicationTitle = QStringLiteral("Tipplomat2000");
+
 // The application object: names the program, carries its icon and follows the user's regional
-// settings, re-reading the decimal separator whenever they change.
+// settings. It holds the decimal separator in force, read at start-up and again whenever the
+// settings change.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -14,15 +20,20 @@ public:
     // QT_QPA_PLATFORM and QT_SCALE_FACTOR work as usual.
     Application(int &argc, char **argv);
 
+    // The separator that every number text of the program is read and written with.
+    char decimalSeparator() const { return m_decimalSeparator; }
+
 signals:
-    // The separator in force changed from `previous` to the one DecimalSeparator() now gives.
-    void decimalSeparatorChanged(char previous);
+    // The separator in force changed to `separator`.
+    void decimalSeparatorChanged(char separator);
 
 protected:
     bool event(QEvent *event) override;
 
 private:
-    void ReadSettings();
+    void readSettings();
+
+    char m_decimalSeparator;
 };
 
 } // namespace tipplomat

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QProgressBar>
 
+namespace tipplomat {
+
 namespace {
 
 constexpr int kBlockWidth = 8;
@@ -11,18 +13,18 @@ constexpr int kBlockStep = kBlockWidth + 2;
 
 } // namespace
 
-void BlockBarPainter::Install(QProgressBar *bar) {
+void BlockBarPainter::install(QProgressBar *bar) {
     bar->installEventFilter(new BlockBarPainter(bar));
 }
 
 bool BlockBarPainter::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::Paint)
         return QObject::eventFilter(watched, event);
-    Paint(*static_cast<QProgressBar *>(watched));
+    paint(*static_cast<QProgressBar *>(watched));
     return true;
 }
 
-void BlockBarPainter::Paint(QProgressBar &bar) {
+void BlockBarPainter::paint(QProgressBar &bar) {
     QPainter painter(&bar);
     const QPalette &palette = bar.palette();
     const QRect outer = bar.rect();
@@ -49,3 +51,5 @@ void BlockBarPainter::Paint(QProgressBar &bar) {
             QRect(field.left() + x, field.top(), kBlockWidth, field.height()).intersected(field),
             block);
 }
+
+} // namespace tipplomat

@@ -13,17 +13,21 @@
 
 class QProgressBar;
 
+namespace tipplomat {
+
 class BlockBarPainter : public QObject {
     Q_OBJECT
 
 public:
     // Paints `bar` from now on; the painter belongs to the bar.
-    static void Install(QProgressBar *bar);
+    static void install(QProgressBar *bar);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit BlockBarPainter(QObject *parent) : QObject(parent) {}
-    static void Paint(QProgressBar &bar);
+    static void paint(QProgressBar &bar);
 };
+
+} // namespace tipplomat

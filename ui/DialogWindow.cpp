@@ -15,22 +15,24 @@
 
 #include <optional>
 
+namespace tipplomat {
+
 DialogWindow::DialogWindow(QWidget *parent) : QDialog(parent) {
     // The forms name pictures that must be registered before setupUi loads them.
-    tipplomat::EnsurePicturesLoaded();
+    EnsurePicturesLoaded();
 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(WindowFont());
+    setFont(windowFont());
 
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
 }
 
-QFont DialogWindow::WindowFont() {
+QFont DialogWindow::windowFont() {
     // Asking fontconfig for a missing family yields whatever it likes best (often the much wider
     // DejaVu Sans), so the fallback is chosen here, explicitly. Chosen once: listing every
     // installed family for every window and label would cost each of them start-up time.
@@ -46,7 +48,7 @@ QFont DialogWindow::WindowFont() {
     return font;
 }
 
-void DialogWindow::FinishForm() {
+void DialogWindow::finishForm() {
     for (QLabel *label : findChildren<QLabel *>()) {
         // Qt labels guess rich text from a text's look; a text here is always shown as written.
         label->setTextFormat(Qt::PlainText);
@@ -54,7 +56,7 @@ void DialogWindow::FinishForm() {
         // LoadPicture reads them.
         const QString picture = label->property("picture").toString();
         if (!picture.isEmpty())
-            label->setPixmap(tipplomat::LoadPicture(picture));
+            label->setPixmap(LoadPicture(picture));
         if (label->property("autoSize").toBool()) {
             if (label->wordWrap())
                 label->resize(label->width(), label->heightForWidth(label->width()));
@@ -65,14 +67,14 @@ void DialogWindow::FinishForm() {
     setFixedSize(size());
 }
 
-void DialogWindow::Show() {
+void DialogWindow::showInFront() {
     show();
     raise();
     activateWindow();
 }
 
 void DialogWindow::setClosingEndsProgram(bool ends) {
-    closingEndsProgram_ = ends;
+    m_closingEndsProgram = ends;
     setAttribute(Qt::WA_QuitOnClose, ends);
 }
 
@@ -83,21 +85,21 @@ void DialogWindow::centreOnScreen() {
     const QRect area = screen->geometry();
     // Qt learns the frame only once the window manager has framed the mapped window. Asked for
     // before mapping, the frame lets the window appear centred by its outer size at once.
-    if (const std::optional<QMargins> frame = tipplomat::ExpectedFrameMargins(*this)) {
-        const QPoint client = tipplomat::CentredFramePosition(area, size().grownBy(*frame)) +
+    if (const std::optional<QMargins> frame = ExpectedFrameMargins(*this)) {
+        const QPoint client = CentredFramePosition(area, size().grownBy(*frame)) +
                               QPoint(frame->left(), frame->top());
         // move() places the frame by the margins that Qt knows, which may be none yet.
         move(client - (geometry().topLeft() - pos()));
         return;
     }
     // Unknown margins count as zero: the window is centred by the size Qt knows.
-    move(tipplomat::CentredFramePosition(area, frameGeometry().size()));
+    move(CentredFramePosition(area, frameGeometry().size()));
 }
 
 void DialogWindow::showEvent(QShowEvent *event) {
-    if (!event->spontaneous() && !placed_) {
+    if (!event->spontaneous() && !m_placed) {
         centreOnScreen();
-        placed_ = true;
+        m_placed = true;
     }
     // QDialog centres a window on every showing until code has moved it, so a window that the
     // user dragged would jump back. The move() above marks it as placed; this keeps it marked
@@ -143,6 +145,8 @@ void DialogWindow::closeEvent(QCloseEvent *event) {
     // Accepting the close hides the window; QDialog's own handling would go through reject(),
     // which the program gives no meaning.
     event->accept();
-    if (closingEndsProgram_)
+    if (m_closingEndsProgram)
         QCoreApplication::quit();
 }
+
+} // namespace tipplomat

@@ -3,20 +3,21 @@
 // The behaviour every window of the program shares; a window class derives from DialogWindow,
 // loads its Designer form in its constructor and then calls FinishForm():
 //
-//     TForm2::TForm2(QWidget *parent) : DialogWindow(parent) {
-//         setupUi(this);
-//         FinishForm();
+//     ResultWindow::ResultWindow(QWidget *parent)
+//         : DialogWindow(parent), m_ui(std::make_unique<Ui::ResultWindow>()) {
+//         m_ui->setupUi(this);
+//         finishForm();
 //     }
 //
 // What a DialogWindow does:
 // - A fixed-size dialog frame with a title and a close box only; the background is the
-//   platform's button face; the font is WindowFont().
+//   platform's button face; the font is windowFont().
 // - Centred on the screen at its first showing only. Later showings keep the place where the
 //   window was last, also after the user dragged it (QDialog alone would centre it again).
 // - Never modal. Closing it only hides it, and never ends the program, unless
 //   setClosingEndsProgram(true) makes it the program's main window.
 // - Keyboard: Enter clicks the default button (QPushButton's `default` property, set in the form
-//   or by an OK-kind BitBtn) or the focused button; Space clicks the focused button; Alt + the
+//   or by an OK-kind GlyphButton) or the focused button; Space clicks the focused button; Alt + the
 //   underlined letter clicks its button, and while a button has the focus the letter alone
 //   does too; Escape does nothing (the close box still works).
 // - Every label shows its text as plain text. A label whose form sets the dynamic property
@@ -29,6 +30,8 @@
 
 class QAbstractButton;
 
+namespace tipplomat {
+
 class DialogWindow : public QDialog {
     Q_OBJECT
 
@@ -37,20 +40,20 @@ public:
 
     // Makes the window visible, lifts it above the program's other windows and makes it the
     // active window; on a window already shown it does the lifting and activating alone.
-    void Show();
+    void showInFront();
 
     // For the main window: closing it, by any means, ends the program instead of hiding it.
     void setClosingEndsProgram(bool ends);
-    bool closingEndsProgram() const { return closingEndsProgram_; }
+    bool closingEndsProgram() const { return m_closingEndsProgram; }
 
     // "MS Sans Serif" at 11 pixels, or Liberation Sans at 11 pixels where that font is missing:
     // its widths are close enough for every caption to fit its place.
-    static QFont WindowFont();
+    static QFont windowFont();
 
 protected:
     // Call once the form is loaded: fixes the size, makes every label plain text, sizes the
     // labels marked "autoSize" and loads the labels' pictures.
-    void FinishForm();
+    void finishForm();
 
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -60,6 +63,8 @@ private:
     void centreOnScreen();
     QAbstractButton *buttonWithMnemonic(const QKeyEvent &event) const;
 
-    bool placed_ = false;
-    bool closingEndsProgram_ = false;
+    bool m_placed = false;
+    bool m_closingEndsProgram = false;
 };
+
+} // namespace tipplomat

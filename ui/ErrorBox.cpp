@@ -1,5 +1,6 @@
 #include "ErrorBox.h"
 
+#include "Application.h"
 #include "CoreText.h"
 #include "errors.h"
 

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QString>
-
 #include <exception>
 #include <string>
 
 class QWidget;
 
 namespace tipplomat {
-
-// The caption of the error box and the application's title; it has no blank, unlike the main
-// window's own title.
-inline const QString kApplicationTitle = QStringLiteral("Tipplomat2000");
 
 // The error's message as the box shows it: a full stop is appended when the last byte sorts
 // after '.' as an unsigned byte, so messages ending in a letter, digit, '?' or any non-ASCII

@@ -4,17 +4,16 @@
 // into a field, and a snapshot of everything a drinking test holds, to show that an action left
 // it alone.
 
-#include "Forms.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "WindowParts.h"
+
+#include "Application.h"
+#include "InfoWindow.h"
+#include "MainWindow.h"
+#include "ProgramWindows.h"
+#include "ResultWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
 #include <QStringList>
 #include <QTest>
 
@@ -22,32 +21,24 @@
 
 namespace uitest {
 
-// Creates the three windows as the program does (the main window first, so that its FormCreate
-// runs before the other two exist) and sets the global references the handlers use.
-inline void createProgramWindows(std::unique_ptr<TForm1> &form1, std::unique_ptr<TForm2> &form2,
-                                 std::unique_ptr<TForm3> &form3) {
-    form1 = std::make_unique<TForm1>();
-    Form1 = form1.get();
-    form2 = std::make_unique<TForm2>();
-    Form2 = form2.get();
-    form3 = std::make_unique<TForm3>();
-    Form3 = form3.get();
+// Builds the three windows with the program's own code, as its start-up does (the main window
+// first, so that its start-up runs before the other two exist), under the test's Application.
+inline std::unique_ptr<tipplomat::ProgramWindows> createProgramWindows() {
+    auto *application = qobject_cast<tipplomat::Application *>(QCoreApplication::instance());
+    Q_ASSERT(application);
+    auto windows = std::make_unique<tipplomat::ProgramWindows>(*application);
+    windows->createDialogs();
+    return windows;
 }
 
-// Clears the global references, then destroys the windows in the reverse order of creation.
-inline void destroyProgramWindows(std::unique_ptr<TForm1> &form1, std::unique_ptr<TForm2> &form2,
-                                  std::unique_ptr<TForm3> &form3) {
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    form3.reset();
-    form2.reset();
-    form1.reset();
+// The separator that the application holds in force.
+inline char separatorInForce() {
+    return qobject_cast<tipplomat::Application *>(QCoreApplication::instance())->decimalSeparator();
 }
 
 // Everything a test holds, as the user sees it or the next command reads it.
 struct MainWindowState {
-    QStringList fields; // Edit1..Edit5
+    QStringList fields; // weight, duration, percent, litres, total
     int bottle = 0;
     QString caption;
     int bar = 0;
@@ -64,17 +55,21 @@ struct MainWindowState {
     bool operator!=(const MainWindowState &other) const { return !(*this == other); }
 };
 
-inline MainWindowState stateOf(const TForm1 &form1, const TForm2 &form2) {
+inline MainWindowState stateOf(tipplomat::MainWindow &mainWindow,
+                               tipplomat::ResultWindow &resultWindow) {
+    const MainWindowParts main(&mainWindow);
+    const ResultWindowParts result(&resultWindow);
     MainWindowState s;
-    for (const QLineEdit *field : {form1.Edit1, form1.Edit2, form1.Edit3, form1.Edit4, form1.Edit5})
+    for (const QLineEdit *field :
+         {main.weightEdit, main.durationEdit, main.percentEdit, main.litresEdit, main.totalEdit})
         s.fields << field->text();
-    s.bottle = form1.Tag();
-    s.caption = form1.GroupBox1->title();
-    s.bar = form1.ProgressBar1->value();
-    s.resultShown = form2.isVisible();
-    s.verdict = form2.Label1->text();
-    s.warningShown = !form2.Image1->isHidden();
-    s.noEntryShown = !form2.Image2->isHidden();
+    s.bottle = mainWindow.bottleNumber();
+    s.caption = main.bottleBox->title();
+    s.bar = main.perMilleBar->value();
+    s.resultShown = resultWindow.isVisible();
+    s.verdict = result.verdictLabel->text();
+    s.warningShown = !result.warningImage->isHidden();
+    s.noEntryShown = !result.noEntryImage->isHidden();
     return s;
 }
 

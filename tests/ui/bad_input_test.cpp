@@ -7,10 +7,10 @@
 #include "UiFixture.h"
 
 #include "Application.h"
-#include "Forms.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "InfoWindow.h"
+#include "MainWindow.h"
+#include "ProgramWindows.h"
+#include "ResultWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,29 +33,39 @@ class BadInputTest : public QObject {
     Q_OBJECT
 
     uitest::UiFixture fixture;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<tipplomat::ProgramWindows> windows;
+    tipplomat::MainWindow *mainWindow = nullptr;
+    tipplomat::ResultWindow *resultWindow = nullptr;
+    tipplomat::InfoWindow *infoWindow = nullptr;
+    uitest::MainWindowParts mainUi;
+    uitest::ResultWindowParts resultUi;
+    uitest::InfoWindowParts infoUi;
 
     QList<QLineEdit *> visibleFields() const {
-        return {form1->Edit1, form1->Edit2, form1->Edit3, form1->Edit4};
+        return {mainUi.weightEdit, mainUi.durationEdit, mainUi.percentEdit, mainUi.litresEdit};
     }
 
 private slots:
     void init() {
         fixture.start();
-        uitest::createProgramWindows(form1, form2, form3);
-        form1->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        windows = uitest::createProgramWindows();
+        mainWindow = &windows->mainWindow();
+        resultWindow = &windows->resultWindow();
+        infoWindow = &windows->infoWindow();
+        mainUi = uitest::MainWindowParts(mainWindow);
+        resultUi = uitest::ResultWindowParts(resultWindow);
+        infoUi = uitest::InfoWindowParts(infoWindow);
+        mainWindow->showInFront();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
     }
     void cleanup() {
-        uitest::destroyProgramWindows(form1, form2, form3);
+        windows.reset();
         UI_FIXTURE_CHECK(fixture);
     }
 
     void aCarelessTextIsQuotedAsTypedAndChangesNothing_data() {
         QTest::addColumn<int>("command");
-        QTest::addColumn<int>("field"); // 0..3: Edit1 (weight), Edit2 (hours), Edit3, Edit4
+        QTest::addColumn<int>("field"); // 0..3: weight, hours, percent, litres
         QTest::addColumn<QString>("text");
         const struct {
             const char *name;
@@ -94,16 +104,16 @@ private slots:
         // which stays open.
         for (int i = 0; i < 4; ++i)
             QVERIFY(uitest::typeOver(visibleFields().at(i), kGoodTexts.at(i)));
-        QTest::mouseClick(form1->BitBtn3, Qt::LeftButton);
-        QVERIFY(uitest::typeOver(form1->Edit3, "5"));
-        QVERIFY(uitest::typeOver(form1->Edit4, "0.5"));
-        QTest::mouseClick(form1->BitBtn4, Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(form2.get()));
-        QVERIFY(uitest::showActive(form1.get()));
+        QTest::mouseClick(mainUi.nextBottleButton, Qt::LeftButton);
+        QVERIFY(uitest::typeOver(mainUi.percentEdit, "5"));
+        QVERIFY(uitest::typeOver(mainUi.litresEdit, "0.5"));
+        QTest::mouseClick(mainUi.calculateButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(resultWindow));
+        QVERIFY(uitest::showActive(mainWindow));
 
         for (int i = 0; i < 4; ++i)
             QVERIFY(uitest::typeOver(visibleFields().at(i), i == field ? text : kGoodTexts.at(i)));
-        const MainWindowState before = uitest::stateOf(*form1, *form2);
+        const MainWindowState before = uitest::stateOf(*mainWindow, *resultWindow);
         QCOMPARE(before.fields.at(field), text);
         QCOMPARE(before.bottle, 3);
         QCOMPARE(before.bar, 34);
@@ -123,8 +133,8 @@ private slots:
             box.button(QMessageBox::Ok)->click();
         });
         QWidget *button = command == int(Command::NextBottle)
-                              ? static_cast<QWidget *>(form1->BitBtn3)
-                              : form1->BitBtn4;
+                              ? static_cast<QWidget *>(mainUi.nextBottleButton)
+                              : mainUi.calculateButton;
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(fixture.waitForBoxes(1));
 
@@ -135,7 +145,7 @@ private slots:
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(shown, expected);
         QCOMPARE(shownFormat, Qt::PlainText);
-        const MainWindowState after = uitest::stateOf(*form1, *form2);
+        const MainWindowState after = uitest::stateOf(*mainWindow, *resultWindow);
         QVERIFY2(after == before,
                  qPrintable(QStringLiteral("before: %1\nafter:  %2")
                                 .arg(uitest::describe(before), uitest::describe(after))));

@@ -1,9 +1,10 @@
 // The info window: its fixed form, and OK and the close box hiding it.
 
 #include "UiFixture.h"
+#include "WindowParts.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
+#include "InfoWindow.h"
+#include "ResultWindow.h"
 
 #include <QFontInfo>
 #include <QFrame>
@@ -19,12 +20,14 @@ class InfoWindowTest : public QObject {
     Q_OBJECT
 
     uitest::UiFixture fixture;
-    std::unique_ptr<TForm3> form;
+    std::unique_ptr<tipplomat::InfoWindow> form;
+    uitest::InfoWindowParts ui;
 
 private slots:
     void init() {
         fixture.start();
-        form = std::make_unique<TForm3>();
+        form = std::make_unique<tipplomat::InfoWindow>();
+        ui = uitest::InfoWindowParts(form.get());
     }
     void cleanup() {
         form.reset();
@@ -38,34 +41,36 @@ private slots:
         QTest::addColumn<QSize>("size"); // width 0: as wide as its text
         QTest::addColumn<QString>("text");
         // In creation order, which is also the painting order.
-        QTest::newRow("Bevel1") << "Bevel1"
-                                << "QFrame" << QPoint(8, 8) << QSize(265, 89) << "";
-        QTest::newRow("Image1") << "Image1"
-                                << "QLabel" << QPoint(16, 32) << QSize(32, 32) << "";
-        QTest::newRow("Image2") << "Image2"
-                                << "QLabel" << QPoint(224, 32) << QSize(32, 32) << "";
-        QTest::newRow("Label1")
-            << "Label1"
+        QTest::newRow("descriptionBevel") << "descriptionBevel"
+                                          << "QFrame" << QPoint(8, 8) << QSize(265, 89) << "";
+        QTest::newRow("leftImage") << "leftImage"
+                                   << "QLabel" << QPoint(16, 32) << QSize(32, 32) << "";
+        QTest::newRow("rightImage") << "rightImage"
+                                    << "QLabel" << QPoint(224, 32) << QSize(32, 32) << "";
+        QTest::newRow("descriptionLabel")
+            << "descriptionLabel"
             << "QLabel" << QPoint(64, 32) << QSize(141, -1)
             << "Tipplomat 2000 is a freeware program to show you how fast you could get drunk.";
-        QTest::newRow("Label2") << "Label2"
-                                << "QLabel" << QPoint(8, 104) << QSize(0, 13) << "Tipplomat";
-        QTest::newRow("Label3") << "Label3"
-                                << "QLabel" << QPoint(8, 120) << QSize(0, 13)
-                                << "The Tipplomat developers";
-        QTest::newRow("Label4") << "Label4"
-                                << "QLabel" << QPoint(8, 152) << QSize(0, 13) << "Exampleland";
-        QTest::newRow("Label5") << "Label5"
-                                << "QLabel" << QPoint(8, 136) << QSize(0, 13)
-                                << "12345 Exampletown";
-        QTest::newRow("Label6") << "Label6"
-                                << "QLabel" << QPoint(8, 168) << QSize(0, 13)
-                                << "tipplomat@example.org";
-        QTest::newRow("Label7") << "Label7"
-                                << "QLabel" << QPoint(8, 184) << QSize(0, 13)
-                                << "https://www.example.org/tipplomat";
-        QTest::newRow("BitBtn1") << "BitBtn1"
-                                 << "BitBtn" << QPoint(200, 168) << QSize(73, 25) << "&OK";
+        QTest::newRow("nameLabel") << "nameLabel"
+                                   << "QLabel" << QPoint(8, 104) << QSize(0, 13) << "Tipplomat";
+        QTest::newRow("authorLabel")
+            << "authorLabel"
+            << "QLabel" << QPoint(8, 120) << QSize(0, 13) << "The Tipplomat developers";
+        QTest::newRow("countryLabel")
+            << "countryLabel"
+            << "QLabel" << QPoint(8, 152) << QSize(0, 13) << "Exampleland";
+        QTest::newRow("townLabel")
+            << "townLabel"
+            << "QLabel" << QPoint(8, 136) << QSize(0, 13) << "12345 Exampletown";
+        QTest::newRow("mailLabel")
+            << "mailLabel"
+            << "QLabel" << QPoint(8, 168) << QSize(0, 13) << "tipplomat@example.org";
+        QTest::newRow("webLabel") << "webLabel"
+                                  << "QLabel" << QPoint(8, 184) << QSize(0, 13)
+                                  << "https://www.example.org/tipplomat";
+        QTest::newRow("okButton") << "okButton"
+                                  << "tipplomat::GlyphButton" << QPoint(200, 168) << QSize(73, 25)
+                                  << "&OK";
     }
     void formMatchesItsTable() {
         QFETCH(QString, name);
@@ -89,9 +94,10 @@ private slots:
                                                  Qt::TextWordWrap | Qt::AlignHCenter, text)
                                    .height());
         QCOMPARE(widget->size(), expected);
-        static const QStringList order = {"Bevel1", "Image1", "Image2", "Label1",
-                                          "Label2", "Label3", "Label4", "Label5",
-                                          "Label6", "Label7", "BitBtn1"};
+        static const QStringList order = {"descriptionBevel", "leftImage", "rightImage",
+                                          "descriptionLabel", "nameLabel", "authorLabel",
+                                          "countryLabel",     "townLabel", "mailLabel",
+                                          "webLabel",         "okButton"};
         QList<QWidget *> children = form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(children.indexOf(widget), order.indexOf(name));
     }
@@ -100,28 +106,28 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Info"));
         QCOMPARE(form->size(), QSize(277, 205));
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        QVERIFY(form->BitBtn1->isDefault());
-        QCOMPARE(form->Bevel1->frameShape(), QFrame::Box);
-        QCOMPARE(form->Bevel1->frameShadow(), QFrame::Sunken);
-        QCOMPARE(form->Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QVERIFY(form->Label1->wordWrap());
-        const QImage icon = form->Image1->pixmap().toImage();
+        QVERIFY(ui.okButton->isDefault());
+        QCOMPARE(ui.descriptionBevel->frameShape(), QFrame::Box);
+        QCOMPARE(ui.descriptionBevel->frameShadow(), QFrame::Sunken);
+        QCOMPARE(ui.descriptionLabel->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QVERIFY(ui.descriptionLabel->wordWrap());
+        const QImage icon = ui.leftImage->pixmap().toImage();
         QCOMPARE(icon.size(), QSize(32, 32));
-        QCOMPARE(form->Image2->pixmap().toImage(), icon);
+        QCOMPARE(ui.rightImage->pixmap().toImage(), icon);
     }
 
     void descriptionAndContactLinesStayInTheirPlaces() {
         // The description stays inside the bevel's frame, between the two pictures.
-        QVERIFY(form->Bevel1->geometry().contains(form->Label1->geometry()));
-        QVERIFY(form->Label1->geometry().left() > form->Image1->geometry().right());
-        QVERIFY(form->Label1->geometry().right() < form->Image2->geometry().left());
+        QVERIFY(ui.descriptionBevel->geometry().contains(ui.descriptionLabel->geometry()));
+        QVERIFY(ui.descriptionLabel->geometry().left() > ui.leftImage->geometry().right());
+        QVERIFY(ui.descriptionLabel->geometry().right() < ui.rightImage->geometry().left());
         // The address lines share their rows with OK and must not run under it.
-        for (QLabel *line : {form->Label6, form->Label7})
-            QVERIFY2(line->geometry().right() < form->BitBtn1->x(), qPrintable(line->text()));
+        for (QLabel *line : {ui.mailLabel, ui.webLabel})
+            QVERIFY2(line->geometry().right() < ui.okButton->x(), qPrintable(line->text()));
     }
 
     void addressLinesHaveTheirOwnBlackFont() {
-        for (QLabel *line : {form->Label6, form->Label7}) {
+        for (QLabel *line : {ui.mailLabel, ui.webLabel}) {
             QCOMPARE(line->palette().color(QPalette::WindowText), QColor(Qt::black));
             QCOMPARE(QFontInfo(line->font()).pixelSize(), 11);
         }
@@ -129,9 +135,9 @@ private slots:
         QFont larger = form->font();
         larger.setPixelSize(20);
         form->setFont(larger);
-        QCOMPARE(QFontInfo(form->Label6->font()).pixelSize(), 11);
-        QCOMPARE(QFontInfo(form->Label7->font()).pixelSize(), 11);
-        QCOMPARE(QFontInfo(form->Label2->font()).pixelSize(), 20);
+        QCOMPARE(QFontInfo(ui.mailLabel->font()).pixelSize(), 11);
+        QCOMPARE(QFontInfo(ui.webLabel->font()).pixelSize(), 11);
+        QCOMPARE(QFontInfo(ui.nameLabel->font()).pixelSize(), 20);
     }
 
     void okAndCloseBoxEachHideIt_data() {
@@ -146,23 +152,23 @@ private slots:
         if (byCloseBox)
             QVERIFY(form->windowHandle()->close());
         else
-            QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(ui.okButton, Qt::LeftButton);
         QVERIFY(form->isHidden());
         QCOMPARE(lastClosed.count(), 0);
-        QVERIFY(!form->Image1->isHidden());
-        QVERIFY(!form->Label7->isHidden());
+        QVERIFY(!ui.leftImage->isHidden());
+        QVERIFY(!ui.webLabel->isHidden());
     }
 
     void infoAndResultWindowsHideIndependently() {
-        TForm2 result;
-        result.Show();
-        form->Show();
+        tipplomat::ResultWindow result;
+        result.showInFront();
+        form->showInFront();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui.okButton, Qt::LeftButton);
         QVERIFY(form->isHidden());
         QVERIFY(result.isVisible());
 
-        form->Show();
+        form->showInFront();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QVERIFY(result.windowHandle()->close());
         QVERIFY(result.isHidden());

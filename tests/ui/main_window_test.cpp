@@ -6,10 +6,10 @@
 #include "UiFixture.h"
 
 #include "Application.h"
-#include "Forms.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "InfoWindow.h"
+#include "MainWindow.h"
+#include "ProgramWindows.h"
+#include "ResultWindow.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <memory>
 
+using tipplomat::GlyphButton;
 using uitest::child;
 
 namespace {
@@ -38,13 +39,17 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
     uitest::UiFixture fixture;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<tipplomat::ProgramWindows> windows;
+    tipplomat::MainWindow *mainWindow = nullptr;
+    tipplomat::ResultWindow *resultWindow = nullptr;
+    tipplomat::InfoWindow *infoWindow = nullptr;
+    uitest::MainWindowParts mainUi;
+    uitest::ResultWindowParts resultUi;
+    uitest::InfoWindowParts infoUi;
 
-    uitest::MainWindowState state() const { return uitest::stateOf(*form1, *form2); }
+    uitest::MainWindowState state() const { return uitest::stateOf(*mainWindow, *resultWindow); }
 
-    QWindow *window() const { return form1->windowHandle(); }
+    QWindow *window() const { return mainWindow->windowHandle(); }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window(), key, modifiers);
@@ -67,25 +72,31 @@ class MainWindowTest : public QObject {
 
     bool fill(const QString &weight, const QString &hours, const QString &percent,
               const QString &litres) {
-        return type(form1->Edit1, weight) && type(form1->Edit2, hours) &&
-               type(form1->Edit3, percent) && type(form1->Edit4, litres);
+        return type(mainUi.weightEdit, weight) && type(mainUi.durationEdit, hours) &&
+               type(mainUi.percentEdit, percent) && type(mainUi.litresEdit, litres);
     }
 
     void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     void run(Command command) {
-        click(command == Command::NextBottle ? form1->BitBtn3 : form1->BitBtn4);
+        click(command == Command::NextBottle ? mainUi.nextBottleButton : mainUi.calculateButton);
     }
 
 private slots:
     void init() {
         fixture.start();
-        uitest::createProgramWindows(form1, form2, form3);
-        form1->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        windows = uitest::createProgramWindows();
+        mainWindow = &windows->mainWindow();
+        resultWindow = &windows->resultWindow();
+        infoWindow = &windows->infoWindow();
+        mainUi = uitest::MainWindowParts(mainWindow);
+        resultUi = uitest::ResultWindowParts(resultWindow);
+        infoUi = uitest::InfoWindowParts(infoWindow);
+        mainWindow->showInFront();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
     }
     void cleanup() {
-        uitest::destroyProgramWindows(form1, form2, form3);
+        windows.reset();
         UI_FIXTURE_CHECK(fixture);
     }
 
@@ -103,34 +114,38 @@ private slots:
         };
         const QSize label(0, 0);
         // In creation order, which is also the painting order.
-        row("Label1", "QLabel", "Form1", {8, 8}, label, "Please enter your weight:");
-        row("Label2", "QLabel", "Form1", {264, 8}, label, "kg");
-        row("Label3", "QLabel", "Form1", {8, 32}, label, "Please enter the consummation duration:");
-        row("Label4", "QLabel", "Form1", {264, 32}, label, "hours");
-        row("Label9", "QLabel", "Form1", {40, 216}, label, "drunk");
-        row("Label10", "QLabel", "Form1", {104, 216}, label, "blackouts");
-        row("Label11", "QLabel", "Form1", {192, 216}, label, "death");
-        row("Edit1", "QLineEdit", "Form1", {208, 8}, {49, 21}, "0");
-        row("Edit2", "QLineEdit", "Form1", {208, 32}, {49, 21}, "0");
-        row("BitBtn1", "BitBtn", "Form1", {8, 240}, {105, 25}, "&New Tipplomat");
-        row("BitBtn2", "BitBtn", "Form1", {208, 240}, {81, 25}, "&Close");
-        row("GroupBox1", "QGroupBox", "Form1", {8, 56}, {281, 129}, "");
-        row("Label5", "QLabel", "GroupBox1", {8, 16}, label,
+        row("weightLabel", "QLabel", "MainWindow", {8, 8}, label, "Please enter your weight:");
+        row("kgLabel", "QLabel", "MainWindow", {264, 8}, label, "kg");
+        row("durationLabel", "QLabel", "MainWindow", {8, 32}, label,
+            "Please enter the consummation duration:");
+        row("hoursLabel", "QLabel", "MainWindow", {264, 32}, label, "hours");
+        row("drunkLabel", "QLabel", "MainWindow", {40, 216}, label, "drunk");
+        row("blackoutsLabel", "QLabel", "MainWindow", {104, 216}, label, "blackouts");
+        row("deathLabel", "QLabel", "MainWindow", {192, 216}, label, "death");
+        row("weightEdit", "QLineEdit", "MainWindow", {208, 8}, {49, 21}, "0");
+        row("durationEdit", "QLineEdit", "MainWindow", {208, 32}, {49, 21}, "0");
+        row("newTestButton", "tipplomat::GlyphButton", "MainWindow", {8, 240}, {105, 25},
+            "&New Tipplomat");
+        row("closeButton", "tipplomat::GlyphButton", "MainWindow", {208, 240}, {81, 25}, "&Close");
+        row("bottleBox", "QGroupBox", "MainWindow", {8, 56}, {281, 129}, "");
+        row("percentLabel", "QLabel", "bottleBox", {8, 16}, label,
             "Please enter the alcool pourcentage of the bottle:");
-        row("Label6", "QLabel", "GroupBox1", {56, 32}, label, "%");
-        row("Label7", "QLabel", "GroupBox1", {8, 56}, label,
+        row("percentUnitLabel", "QLabel", "bottleBox", {56, 32}, label, "%");
+        row("litresLabel", "QLabel", "bottleBox", {8, 56}, label,
             "Please enter how much did you drink from this bottle:");
-        row("Label8", "QLabel", "GroupBox1", {56, 72}, label, "litre(s)");
-        row("Edit3", "QLineEdit", "GroupBox1", {8, 32}, {41, 21}, "0");
-        row("Edit4", "QLineEdit", "GroupBox1", {8, 72}, {41, 21}, "0");
-        row("BitBtn4", "BitBtn", "GroupBox1", {168, 96}, {105, 25}, "C&alculate now");
-        row("BitBtn3", "BitBtn", "Form1", {16, 152}, {105, 25}, "N&ext Bottle");
-        row("Edit5", "QLineEdit", "Form1", {136, 88}, {121, 21}, "0");
-        row("BitBtn5", "BitBtn", "Form1", {120, 240}, {81, 25}, "&Info");
-        row("ProgressBar1", "QProgressBar", "Form1", {8, 192}, {281, 17}, "");
-        row("Panel1", "QFrame", "Form1", {48, 208}, {9, 9}, "");
-        row("Panel2", "QFrame", "Form1", {120, 208}, {9, 9}, "");
-        row("Panel3", "QFrame", "Form1", {200, 208}, {9, 9}, "");
+        row("litresUnitLabel", "QLabel", "bottleBox", {56, 72}, label, "litre(s)");
+        row("percentEdit", "QLineEdit", "bottleBox", {8, 32}, {41, 21}, "0");
+        row("litresEdit", "QLineEdit", "bottleBox", {8, 72}, {41, 21}, "0");
+        row("calculateButton", "tipplomat::GlyphButton", "bottleBox", {168, 96}, {105, 25},
+            "C&alculate now");
+        row("nextBottleButton", "tipplomat::GlyphButton", "MainWindow", {16, 152}, {105, 25},
+            "N&ext Bottle");
+        row("totalEdit", "QLineEdit", "MainWindow", {136, 88}, {121, 21}, "0");
+        row("infoButton", "tipplomat::GlyphButton", "MainWindow", {120, 240}, {81, 25}, "&Info");
+        row("perMilleBar", "QProgressBar", "MainWindow", {8, 192}, {281, 17}, "");
+        row("drunkMark", "QFrame", "MainWindow", {48, 208}, {9, 9}, "");
+        row("blackoutsMark", "QFrame", "MainWindow", {120, 208}, {9, 9}, "");
+        row("deathMark", "QFrame", "MainWindow", {200, 208}, {9, 9}, "");
     }
     void formMatchesItsTable() {
         QFETCH(QString, name);
@@ -139,7 +154,7 @@ private slots:
         QFETCH(QPoint, position);
         QFETCH(QSize, size);
         QFETCH(QString, text);
-        auto *widget = child<QWidget>(form1.get(), name);
+        auto *widget = child<QWidget>(mainWindow, name);
         QVERIFY(widget);
         QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
@@ -157,12 +172,14 @@ private slots:
         const QList<QWidget *> siblings =
             widget->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         static const QStringList windowOrder = {
-            "Label1",  "Label2",       "Label3",  "Label4",  "Label9",    "Label10", "Label11",
-            "Edit1",   "Edit2",        "BitBtn1", "BitBtn2", "GroupBox1", "BitBtn3", "Edit5",
-            "BitBtn5", "ProgressBar1", "Panel1",  "Panel2",  "Panel3"};
-        static const QStringList groupOrder = {"Label5", "Label6", "Label7", "Label8",
-                                               "Edit3",  "Edit4",  "BitBtn4"};
-        const QStringList &order = parent == QLatin1String("Form1") ? windowOrder : groupOrder;
+            "weightLabel",    "kgLabel",    "durationLabel",    "hoursLabel",   "drunkLabel",
+            "blackoutsLabel", "deathLabel", "weightEdit",       "durationEdit", "newTestButton",
+            "closeButton",    "bottleBox",  "nextBottleButton", "totalEdit",    "infoButton",
+            "perMilleBar",    "drunkMark",  "blackoutsMark",    "deathMark"};
+        static const QStringList groupOrder = {"percentLabel",    "percentUnitLabel", "litresLabel",
+                                               "litresUnitLabel", "percentEdit",      "litresEdit",
+                                               "calculateButton"};
+        const QStringList &order = parent == QLatin1String("MainWindow") ? windowOrder : groupOrder;
         QStringList names;
         for (QWidget *sibling : siblings)
             if (order.contains(sibling->objectName()))
@@ -171,47 +188,49 @@ private slots:
     }
 
     void windowSettingsAndControls() {
-        QCOMPARE(form1->windowTitle(), QStringLiteral("Tipplomat 2000"));
-        QCOMPARE(form1->size(), QSize(298, 274));
-        QCOMPARE(form1->minimumSize(), form1->maximumSize());
-        QVERIFY(!form1->windowIcon().isNull());
-        QVERIFY(form1->closingEndsProgram() == false); // set by the program's start-up only
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Tipplomat 2000"));
+        QCOMPARE(mainWindow->size(), QSize(298, 274));
+        QCOMPARE(mainWindow->minimumSize(), mainWindow->maximumSize());
+        QVERIFY(!mainWindow->windowIcon().isNull());
+        QVERIFY(mainWindow->closingEndsProgram() == false); // set by the program's start-up only
 
         // The bar: 0..50 in blocks, without a percentage.
-        QCOMPARE(form1->ProgressBar1->minimum(), 0);
-        QCOMPARE(form1->ProgressBar1->maximum(), 50);
-        QVERIFY(!form1->ProgressBar1->isTextVisible());
-        QCOMPARE(form1->ProgressBar1->orientation(), Qt::Horizontal);
+        QCOMPARE(mainUi.perMilleBar->minimum(), 0);
+        QCOMPARE(mainUi.perMilleBar->maximum(), 50);
+        QVERIFY(!mainUi.perMilleBar->isTextVisible());
+        QCOMPARE(mainUi.perMilleBar->orientation(), Qt::Horizontal);
 
         // The buttons' kinds, and the one default button.
-        QCOMPARE(form1->BitBtn1->kind(), BitBtn::Retry);
-        QCOMPARE(form1->BitBtn2->kind(), BitBtn::Close);
-        QCOMPARE(form1->BitBtn3->kind(), BitBtn::Custom);
-        QCOMPARE(form1->BitBtn4->kind(), BitBtn::All);
-        QCOMPARE(form1->BitBtn5->kind(), BitBtn::Help);
-        QCOMPARE(form1->BitBtn3->glyph().size(), QSize(36, 18));
-        QCOMPARE(form1->BitBtn3->numGlyphs(), 2);
-        for (BitBtn *button :
-             {form1->BitBtn1, form1->BitBtn2, form1->BitBtn3, form1->BitBtn4, form1->BitBtn5}) {
-            QCOMPARE(button->isDefault(), button == form1->BitBtn3);
+        QCOMPARE(mainUi.newTestButton->kind(), tipplomat::GlyphButton::Retry);
+        QCOMPARE(mainUi.closeButton->kind(), tipplomat::GlyphButton::Close);
+        QCOMPARE(mainUi.nextBottleButton->kind(), tipplomat::GlyphButton::Custom);
+        QCOMPARE(mainUi.calculateButton->kind(), tipplomat::GlyphButton::All);
+        QCOMPARE(mainUi.infoButton->kind(), tipplomat::GlyphButton::Help);
+        QCOMPARE(mainUi.nextBottleButton->glyph().size(), QSize(36, 18));
+        QCOMPARE(mainUi.nextBottleButton->numGlyphs(), 2);
+        for (GlyphButton *button :
+             {mainUi.newTestButton, mainUi.closeButton, mainUi.nextBottleButton,
+              mainUi.calculateButton, mainUi.infoButton}) {
+            QCOMPARE(button->isDefault(), button == mainUi.nextBottleButton);
             QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
         }
 
-        // BitBtn3 lies inside the group box's rectangle, a child of the window drawn above it.
-        const QPoint inside = form1->BitBtn3->geometry().center();
-        QVERIFY(form1->GroupBox1->geometry().contains(inside));
-        QCOMPARE(form1->childAt(inside), form1->BitBtn3);
-        QVERIFY(form1->Edit5->isHidden());
+        // nextBottleButton lies inside the group box's rectangle, a child of the window drawn above
+        // it.
+        const QPoint inside = mainUi.nextBottleButton->geometry().center();
+        QVERIFY(mainUi.bottleBox->geometry().contains(inside));
+        QCOMPARE(mainWindow->childAt(inside), mainUi.nextBottleButton);
+        QVERIFY(mainUi.totalEdit->isHidden());
 
         // Only the four fields take the focus by Tab.
-        for (QWidget *widget : form1->findChildren<QWidget *>()) {
-            const bool field = widget == form1->Edit1 || widget == form1->Edit2 ||
-                               widget == form1->Edit3 || widget == form1->Edit4 ||
-                               widget == form1->Edit5;
+        for (QWidget *widget : mainWindow->findChildren<QWidget *>()) {
+            const bool field = widget == mainUi.weightEdit || widget == mainUi.durationEdit ||
+                               widget == mainUi.percentEdit || widget == mainUi.litresEdit ||
+                               widget == mainUi.totalEdit;
             QVERIFY2(bool(widget->focusPolicy() & Qt::TabFocus) == field,
                      qPrintable(widget->objectName()));
         }
-        for (QFrame *panel : {form1->Panel1, form1->Panel2, form1->Panel3}) {
+        for (QFrame *panel : {mainUi.drunkMark, mainUi.blackoutsMark, mainUi.deathMark}) {
             QCOMPARE(panel->frameShape(), QFrame::Panel);
             QCOMPARE(panel->frameShadow(), QFrame::Raised);
         }
@@ -224,16 +243,16 @@ private slots:
         QCOMPARE(start.caption, QStringLiteral("1. Bottle"));
         QCOMPARE(start.bar, 0);
         QVERIFY(!start.resultShown);
-        QCOMPARE(QApplication::focusWidget(), form1->Edit1);
-        QCOMPARE(form1->Edit1->selectedText(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), mainUi.weightEdit);
+        QCOMPARE(mainUi.weightEdit->selectedText(), QStringLiteral("0"));
     }
 
     void calculateNowShowsTheVerdictForTheTypicalRequest() {
         QVERIFY(fill("70", "2", "5", "0.5"));
 
-        click(form1->BitBtn4);
+        click(mainUi.calculateButton);
 
-        QVERIFY(QTest::qWaitForWindowActive(form2.get()));
+        QVERIFY(QTest::qWaitForWindowActive(resultWindow));
         const uitest::MainWindowState after = state();
         QCOMPARE(after.fields, QStringList({"70", "2", "0", "0", "0.398"}));
         QCOMPARE(after.bottle, 2);
@@ -242,15 +261,15 @@ private slots:
         QVERIFY(after.verdict.endsWith(QStringLiteral("You have already 0.098 for thousand.")));
         QVERIFY(after.warningShown);
         QVERIFY(!after.noEntryShown);
-        QCOMPARE(QApplication::focusWidget(), form2->BitBtn1);
+        QCOMPARE(QApplication::focusWidget(), resultUi.okButton);
 
         // Enter on the result window's OK: back in the main window, in the percentage field.
-        QTest::keyClick(form2->windowHandle(), Qt::Key_Return);
-        QVERIFY(form2->isHidden());
+        QTest::keyClick(resultWindow->windowHandle(), Qt::Key_Return);
+        QVERIFY(resultWindow->isHidden());
         // A window manager activates the main window again; the offscreen platform has none.
-        QVERIFY(uitest::showActive(form1.get()));
-        QCOMPARE(QApplication::focusWidget(), form1->Edit3);
-        QCOMPARE(form1->Edit3->selectedText(), QStringLiteral("0"));
+        QVERIFY(uitest::showActive(mainWindow));
+        QCOMPARE(QApplication::focusWidget(), mainUi.percentEdit);
+        QCOMPARE(mainUi.percentEdit->selectedText(), QStringLiteral("0"));
     }
 
     void nextBottleMovesTheBarWithinItsRange_data() {
@@ -310,7 +329,7 @@ private slots:
         QFETCH(int, laterBar);
         QVERIFY(fill(weight, hours, percent, litres));
 
-        click(form1->BitBtn3);
+        click(mainUi.nextBottleButton);
 
         uitest::MainWindowState after = state();
         QCOMPARE(after.fields, QStringList({weight, hours, "0", "0", total}));
@@ -318,13 +337,13 @@ private slots:
         QCOMPARE(after.bottle, 2);
         QCOMPARE(after.caption, QStringLiteral("2. Bottle"));
         QVERIFY(!after.resultShown);
-        QCOMPARE(QApplication::focusWidget(), form1->Edit3);
-        QCOMPARE(form1->Edit3->selectedText(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), mainUi.percentEdit);
+        QCOMPARE(mainUi.percentEdit->selectedText(), QStringLiteral("0"));
 
         if (laterHours.isEmpty())
             return;
-        QVERIFY(type(form1->Edit2, laterHours));
-        click(form1->BitBtn3);
+        QVERIFY(type(mainUi.durationEdit, laterHours));
+        click(mainUi.nextBottleButton);
         after = state();
         QCOMPARE(after.fields.at(4), total);
         QCOMPARE(after.bar, laterBar);
@@ -333,13 +352,13 @@ private slots:
 
     void calculateNowLeavesTheBarAloneAndNextBottleCatchesUp() {
         QVERIFY(fill("80", "3", "40", "0.7"));
-        click(form1->BitBtn3);
+        click(mainUi.nextBottleButton);
         QCOMPARE(state().bar, 34);
 
-        QVERIFY(type(form1->Edit3, "40"));
-        QVERIFY(type(form1->Edit4, "0.7"));
-        click(form1->BitBtn4);
-        QVERIFY(QTest::qWaitForWindowActive(form2.get()));
+        QVERIFY(type(mainUi.percentEdit, "40"));
+        QVERIFY(type(mainUi.litresEdit, "0.7"));
+        click(mainUi.calculateButton);
+        QVERIFY(QTest::qWaitForWindowActive(resultWindow));
         uitest::MainWindowState after = state();
         QCOMPARE(after.fields.at(4), QStringLiteral("7.8"));
         QCOMPARE(after.bar, 34);
@@ -347,8 +366,8 @@ private slots:
         QVERIFY(after.verdict.endsWith(QStringLiteral(" 7.35 for thousand.")));
         QVERIFY(after.warningShown);
 
-        QVERIFY(uitest::showActive(form1.get()));
-        click(form1->BitBtn3);
+        QVERIFY(uitest::showActive(mainWindow));
+        click(mainUi.nextBottleButton);
         after = state();
         QCOMPARE(after.caption, QStringLiteral("4. Bottle"));
         QCOMPARE(after.bar, 50);
@@ -366,7 +385,7 @@ private slots:
         QFETCH(QString, total);
         QVERIFY(fill("40", "0", "0.5", "0.35"));
         run(Command(command));
-        QCOMPARE(form1->Edit5->text(), total);
+        QCOMPARE(mainUi.totalEdit->text(), total);
     }
 
     void anErrorChangesNothingOfTheTest_data() {
@@ -440,21 +459,21 @@ private slots:
         QFETCH(QString, message);
         // A test under way: one bottle counted, the bar moved, a verdict shown and put away.
         QVERIFY(fill("80", "3", "40", "0.7"));
-        click(form1->BitBtn3);
-        QVERIFY(type(form1->Edit3, "5"));
-        QVERIFY(type(form1->Edit4, "0.5"));
-        click(form1->BitBtn4);
-        QVERIFY(QTest::qWaitForWindowActive(form2.get()));
-        click(form2->BitBtn1);
-        QVERIFY(uitest::showActive(form1.get()));
+        click(mainUi.nextBottleButton);
+        QVERIFY(type(mainUi.percentEdit, "5"));
+        QVERIFY(type(mainUi.litresEdit, "0.5"));
+        click(mainUi.calculateButton);
+        QVERIFY(QTest::qWaitForWindowActive(resultWindow));
+        click(resultUi.okButton);
+        QVERIFY(uitest::showActive(mainWindow));
         QVERIFY(fill(weight, hours, percent, litres));
         const uitest::MainWindowState before = state();
         QCOMPARE(before.bottle, 3);
         QCOMPARE(before.bar, 34);
 
         QWidget *button = command == int(Command::NextBottle)
-                              ? static_cast<QWidget *>(form1->BitBtn3)
-                              : form1->BitBtn4;
+                              ? static_cast<QWidget *>(mainUi.nextBottleButton)
+                              : mainUi.calculateButton;
         fixture.expectBox();
         click(button);
         QVERIFY(fixture.waitForBoxes(1));
@@ -463,7 +482,7 @@ private slots:
         VERIFY_ERROR_BOX(box, message);
         QCOMPARE(state(), before);
         // Back where the user was: the main window active, the clicked button focused.
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
         QCOMPARE(QApplication::focusWidget(), button);
 
         // The next command with good texts computes normally, and counts the bottle once.
@@ -474,39 +493,39 @@ private slots:
     }
 
     void enterInAFieldAddsABottleAndAnErrorLeavesTheFocusThere() {
-        QVERIFY(type(form1->Edit1, "70"));
+        QVERIFY(type(mainUi.weightEdit, "70"));
         // Percent and litres "0": a bottle with nothing in it.
         key(Qt::Key_Return);
         QCOMPARE(state().bottle, 2);
         QCOMPARE(state().fields.at(4), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), form1->Edit3);
+        QCOMPARE(QApplication::focusWidget(), mainUi.percentEdit);
 
-        QVERIFY(type(form1->Edit2, "2h"));
+        QVERIFY(type(mainUi.durationEdit, "2h"));
         fixture.expectBox();
         key(Qt::Key_Enter, Qt::KeypadModifier);
         QVERIFY(fixture.waitForBoxes(1));
         QCOMPARE(fixture.answeredBoxes().at(0).text, ConvertErrorText("2h"));
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
-        QCOMPARE(QApplication::focusWidget(), form1->Edit2);
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+        QCOMPARE(QApplication::focusWidget(), mainUi.durationEdit);
         QCOMPARE(state().bottle, 2);
         // Getting the focus back is no new entry: the caret stays where typing left it.
-        QVERIFY(!form1->Edit2->hasSelectedText());
-        QCOMPARE(form1->Edit2->cursorPosition(), 2);
+        QVERIFY(!mainUi.durationEdit->hasSelectedText());
+        QCOMPARE(mainUi.durationEdit->cursorPosition(), 2);
     }
 
     void newTestResetsTheFieldsButNotTheBarOrTheResult() {
         QVERIFY(fill("80", "3", "40", "0.7"));
-        click(form1->BitBtn3);
-        QVERIFY(type(form1->Edit3, "40"));
-        QVERIFY(type(form1->Edit4, "0.7"));
-        click(form1->BitBtn4);
-        QVERIFY(QTest::qWaitForWindowActive(form2.get()));
-        QVERIFY(uitest::showActive(form1.get()));
-        QVERIFY(type(form1->Edit3, "12"));
-        QVERIFY(type(form1->Edit4, "1"));
+        click(mainUi.nextBottleButton);
+        QVERIFY(type(mainUi.percentEdit, "40"));
+        QVERIFY(type(mainUi.litresEdit, "0.7"));
+        click(mainUi.calculateButton);
+        QVERIFY(QTest::qWaitForWindowActive(resultWindow));
+        QVERIFY(uitest::showActive(mainWindow));
+        QVERIFY(type(mainUi.percentEdit, "12"));
+        QVERIFY(type(mainUi.litresEdit, "1"));
         const uitest::MainWindowState before = state();
 
-        click(form1->BitBtn1);
+        click(mainUi.newTestButton);
 
         const uitest::MainWindowState after = state();
         QCOMPARE(after.fields, QStringList({"0", "0", "0", "0", "0"}));
@@ -516,46 +535,46 @@ private slots:
         QVERIFY(after.resultShown);
         QCOMPARE(after.verdict, before.verdict);
         QCOMPARE(after.noEntryShown, before.noEntryShown);
-        QCOMPARE(QApplication::focusWidget(), form1->Edit1);
-        QCOMPARE(form1->Edit1->selectedText(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), mainUi.weightEdit);
+        QCOMPARE(mainUi.weightEdit->selectedText(), QStringLiteral("0"));
     }
 
     void infoShowsTheInfoWindowAndBringsItBack() {
         const uitest::MainWindowState before = state();
-        click(form1->BitBtn5);
-        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
-        QCOMPARE(QApplication::focusWidget(), form3->BitBtn1);
+        click(mainUi.infoButton);
+        QVERIFY(QTest::qWaitForWindowActive(infoWindow));
+        QCOMPARE(QApplication::focusWidget(), infoUi.okButton);
 
-        QVERIFY(uitest::showActive(form1.get()));
-        QCOMPARE(QApplication::focusWidget(), form1->BitBtn5);
-        click(form1->BitBtn5);
-        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
-        QVERIFY(form1->isVisible());
+        QVERIFY(uitest::showActive(mainWindow));
+        QCOMPARE(QApplication::focusWidget(), mainUi.infoButton);
+        click(mainUi.infoButton);
+        QVERIFY(QTest::qWaitForWindowActive(infoWindow));
+        QVERIFY(mainWindow->isVisible());
         QCOMPARE(state(), before);
     }
 
     void tabAndShiftTabGoRoundTheFourFields() {
-        const QList<QLineEdit *> ring = {form1->Edit2, form1->Edit3, form1->Edit4, form1->Edit1,
-                                         form1->Edit2};
-        QVERIFY(type(form1->Edit1, "70"));
-        QVERIFY(type(form1->Edit3, "5"));
-        form1->Edit1->setFocus(); // from Edit3, which Tab passes again below
+        const QList<QLineEdit *> ring = {mainUi.durationEdit, mainUi.percentEdit, mainUi.litresEdit,
+                                         mainUi.weightEdit, mainUi.durationEdit};
+        QVERIFY(type(mainUi.weightEdit, "70"));
+        QVERIFY(type(mainUi.percentEdit, "5"));
+        mainUi.weightEdit->setFocus(); // from percentEdit, which Tab passes again below
         for (QLineEdit *next : ring) {
             key(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
             QCOMPARE(next->selectedText(), next->text());
         }
-        const QList<QLineEdit *> back = {form1->Edit1, form1->Edit4, form1->Edit3};
+        const QList<QLineEdit *> back = {mainUi.weightEdit, mainUi.litresEdit, mainUi.percentEdit};
         for (QLineEdit *previous : back) {
             key(Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), previous);
             QCOMPARE(previous->selectedText(), previous->text());
         }
         // From a button too, Tab goes to a field.
-        click(form1->BitBtn5);
-        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
-        QVERIFY(uitest::showActive(form1.get()));
-        QCOMPARE(QApplication::focusWidget(), form1->BitBtn5);
+        click(mainUi.infoButton);
+        QVERIFY(QTest::qWaitForWindowActive(infoWindow));
+        QVERIFY(uitest::showActive(mainWindow));
+        QCOMPARE(QApplication::focusWidget(), mainUi.infoButton);
         key(Qt::Key_Tab);
         QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
     }
@@ -568,28 +587,32 @@ private slots:
         QTest::addColumn<QString>("typed");   // what the weight field then holds
         const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
         const auto none = Qt::KeyboardModifiers();
-        QTest::newRow("Alt+E") << false << int(Qt::Key_E) << alt << "BitBtn3"
+        QTest::newRow("Alt+E") << false << int(Qt::Key_E) << alt << "nextBottleButton"
                                << "70";
-        QTest::newRow("Alt+A") << false << int(Qt::Key_A) << alt << "BitBtn4"
+        QTest::newRow("Alt+A") << false << int(Qt::Key_A) << alt << "calculateButton"
                                << "70";
-        QTest::newRow("Alt+N") << false << int(Qt::Key_N) << alt << "BitBtn1"
+        QTest::newRow("Alt+N") << false << int(Qt::Key_N) << alt << "newTestButton"
                                << "0";
-        QTest::newRow("Alt+I") << false << int(Qt::Key_I) << alt << "BitBtn5"
+        QTest::newRow("Alt+I") << false << int(Qt::Key_I) << alt << "infoButton"
                                << "70";
-        QTest::newRow("Enter") << false << int(Qt::Key_Return) << none << "BitBtn3"
+        QTest::newRow("Enter") << false << int(Qt::Key_Return) << none << "nextBottleButton"
                                << "70";
         QTest::newRow("E alone in a field is typed") << false << int(Qt::Key_E) << none << ""
                                                      << "70e";
         QTest::newRow("Escape in a field") << false << int(Qt::Key_Escape) << none << ""
                                            << "70";
-        QTest::newRow("E alone, button focused") << true << int(Qt::Key_E) << none << "BitBtn3"
-                                                 << "70";
-        QTest::newRow("A alone, button focused") << true << int(Qt::Key_A) << none << "BitBtn4"
-                                                 << "70";
-        QTest::newRow("N alone, button focused") << true << int(Qt::Key_N) << none << "BitBtn1"
-                                                 << "0";
-        QTest::newRow("Enter, button focused") << true << int(Qt::Key_Return) << none << "BitBtn5"
-                                               << "70";
+        QTest::newRow("E alone, button focused")
+            << true << int(Qt::Key_E) << none << "nextBottleButton"
+            << "70";
+        QTest::newRow("A alone, button focused")
+            << true << int(Qt::Key_A) << none << "calculateButton"
+            << "70";
+        QTest::newRow("N alone, button focused")
+            << true << int(Qt::Key_N) << none << "newTestButton"
+            << "0";
+        QTest::newRow("Enter, button focused")
+            << true << int(Qt::Key_Return) << none << "infoButton"
+            << "70";
         QTest::newRow("Escape, button focused") << true << int(Qt::Key_Escape) << none << ""
                                                 << "70";
         QTest::newRow("another letter, button focused") << true << int(Qt::Key_K) << none << ""
@@ -601,17 +624,18 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, clicked);
         QFETCH(QString, typed);
-        QVERIFY(type(form1->Edit1, "70"));
+        QVERIFY(type(mainUi.weightEdit, "70"));
         if (buttonFocused) {
-            click(form1->BitBtn5);
-            QVERIFY(QTest::qWaitForWindowActive(form3.get()));
-            form3->hide();
-            QVERIFY(uitest::showActive(form1.get()));
-            QCOMPARE(QApplication::focusWidget(), form1->BitBtn5);
+            click(mainUi.infoButton);
+            QVERIFY(QTest::qWaitForWindowActive(infoWindow));
+            infoWindow->hide();
+            QVERIFY(uitest::showActive(mainWindow));
+            QCOMPARE(QApplication::focusWidget(), mainUi.infoButton);
         }
         QMap<QString, int> clicks;
-        for (BitBtn *button :
-             {form1->BitBtn1, form1->BitBtn2, form1->BitBtn3, form1->BitBtn4, form1->BitBtn5})
+        for (GlyphButton *button :
+             {mainUi.newTestButton, mainUi.closeButton, mainUi.nextBottleButton,
+              mainUi.calculateButton, mainUi.infoButton})
             connect(button, &QAbstractButton::clicked, this,
                     [&clicks, button] { ++clicks[button->objectName()]; });
 
@@ -619,10 +643,10 @@ private slots:
 
         QApplication::processEvents();
         QCOMPARE(clicks.keys(), clicked.isEmpty() ? QStringList() : QStringList{clicked});
-        QCOMPARE(form1->Edit1->text(), typed);
-        QVERIFY(form1->isVisible());
-        QCOMPARE(form3->isVisible(), clicked == QLatin1String("BitBtn5"));
-        QCOMPARE(form2->isVisible(), clicked == QLatin1String("BitBtn4"));
+        QCOMPARE(mainUi.weightEdit->text(), typed);
+        QVERIFY(mainWindow->isVisible());
+        QCOMPARE(infoWindow->isVisible(), clicked == QLatin1String("infoButton"));
+        QCOMPARE(resultWindow->isVisible(), clicked == QLatin1String("calculateButton"));
     }
 
     void aClickIntoAFieldSelectsItsText_data() {
@@ -633,46 +657,46 @@ private slots:
     }
     void aClickIntoAFieldSelectsItsText() {
         QFETCH(int, clickX);
-        QVERIFY(type(form1->Edit2, "1234"));
-        QCOMPARE(QApplication::focusWidget(), form1->Edit2);
+        QVERIFY(type(mainUi.durationEdit, "1234"));
+        QCOMPARE(QApplication::focusWidget(), mainUi.durationEdit);
 
         // Press and release as separate events, with the event loop turning in between, as
         // when a person clicks.
-        const QPoint at(clickX, form1->Edit1->height() / 2);
-        QTest::mousePress(form1->Edit1, Qt::LeftButton, Qt::NoModifier, at);
+        const QPoint at(clickX, mainUi.weightEdit->height() / 2);
+        QTest::mousePress(mainUi.weightEdit, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(20);
-        QTest::mouseRelease(form1->Edit1, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mousePress(form1->Edit2, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(mainUi.weightEdit, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(mainUi.durationEdit, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(20);
-        QTest::mouseRelease(form1->Edit2, Qt::LeftButton, Qt::NoModifier, at);
-        QTRY_COMPARE(form1->Edit2->selectedText(), QStringLiteral("1234"));
-        QCOMPARE(form1->Edit2->cursorPosition(), 4);
+        QTest::mouseRelease(mainUi.durationEdit, Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_COMPARE(mainUi.durationEdit->selectedText(), QStringLiteral("1234"));
+        QCOMPARE(mainUi.durationEdit->cursorPosition(), 4);
 
         // A click into the field that has the focus is no entry: it places the caret.
-        QTest::mouseClick(form1->Edit2, Qt::LeftButton, Qt::NoModifier, QPoint(2, at.y()));
+        QTest::mouseClick(mainUi.durationEdit, Qt::LeftButton, Qt::NoModifier, QPoint(2, at.y()));
         QTest::qWait(50);
-        QVERIFY(!form1->Edit2->hasSelectedText());
-        QCOMPARE(form1->Edit2->cursorPosition(), 0);
+        QVERIFY(!mainUi.durationEdit->hasSelectedText());
+        QCOMPARE(mainUi.durationEdit->cursorPosition(), 0);
     }
 
     void reactivatingTheWindowIsNoEntry() {
-        QVERIFY(type(form1->Edit4, "0.5"));
-        QTest::keyClick(form1->Edit4, Qt::Key_Left);
-        QVERIFY(!form1->Edit4->hasSelectedText());
-        click(form1->BitBtn5);
-        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
-        form1->Edit4->setFocus(); // the window's focus field, while the window is inactive
-        QVERIFY(uitest::showActive(form1.get()));
-        QCOMPARE(QApplication::focusWidget(), form1->Edit4);
-        // Edit4 took the focus from the Info button: an entry, its text selected.
-        QCOMPARE(form1->Edit4->selectedText(), QStringLiteral("0.5"));
+        QVERIFY(type(mainUi.litresEdit, "0.5"));
+        QTest::keyClick(mainUi.litresEdit, Qt::Key_Left);
+        QVERIFY(!mainUi.litresEdit->hasSelectedText());
+        click(mainUi.infoButton);
+        QVERIFY(QTest::qWaitForWindowActive(infoWindow));
+        mainUi.litresEdit->setFocus(); // the window's focus field, while the window is inactive
+        QVERIFY(uitest::showActive(mainWindow));
+        QCOMPARE(QApplication::focusWidget(), mainUi.litresEdit);
+        // litresEdit took the focus from the Info button: an entry, its text selected.
+        QCOMPARE(mainUi.litresEdit->selectedText(), QStringLiteral("0.5"));
 
-        QTest::keyClick(form1->Edit4, Qt::Key_End);
-        form3->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form3.get()));
-        QVERIFY(uitest::showActive(form1.get()));
-        QCOMPARE(QApplication::focusWidget(), form1->Edit4);
-        QVERIFY(!form1->Edit4->hasSelectedText());
+        QTest::keyClick(mainUi.litresEdit, Qt::Key_End);
+        infoWindow->showInFront();
+        QVERIFY(QTest::qWaitForWindowActive(infoWindow));
+        QVERIFY(uitest::showActive(mainWindow));
+        QCOMPARE(QApplication::focusWidget(), mainUi.litresEdit);
+        QVERIFY(!mainUi.litresEdit->hasSelectedText());
     }
 
     void aSeparatorChangeRewritesTheTotalOnly() {
@@ -706,11 +730,11 @@ private slots:
         };
 
         QVERIFY(fill("70", "2", "5", "0.5"));
-        click(form1->BitBtn3);
-        QCOMPARE(form1->Edit5->text(), QStringLiteral("0.398"));
-        QVERIFY(type(form1->Edit2, "1.5"));
-        QVERIFY(type(form1->Edit4, "0.5"));
-        QVERIFY(type(form1->Edit3, "5"));
+        click(mainUi.nextBottleButton);
+        QCOMPARE(mainUi.totalEdit->text(), QStringLiteral("0.398"));
+        QVERIFY(type(mainUi.durationEdit, "1.5"));
+        QVERIFY(type(mainUi.litresEdit, "0.5"));
+        QVERIFY(type(mainUi.percentEdit, "5"));
 
         switchTo("de_DE.UTF-8");
         const uitest::MainWindowState german = state();
@@ -718,21 +742,21 @@ private slots:
 
         // The typed texts stay as typed, so "1.5" no longer reads as a number...
         fixture.expectBox();
-        click(form1->BitBtn3);
+        click(mainUi.nextBottleButton);
         QVERIFY(fixture.waitForBoxes(1));
         QCOMPARE(fixture.answeredBoxes().at(0).text, ConvertErrorText("0.5"));
         QCOMPARE(state(), german);
 
         // ... while the total does: the test goes on under the new separator.
-        QVERIFY(type(form1->Edit4, "0,5"));
-        QVERIFY(type(form1->Edit2, "1,5"));
-        click(form1->BitBtn3);
-        QCOMPARE(form1->Edit5->text(), QStringLiteral("0,796"));
-        QCOMPARE(form1->ProgressBar1->value(), 5); // 0.796 - 0.225
+        QVERIFY(type(mainUi.litresEdit, "0,5"));
+        QVERIFY(type(mainUi.durationEdit, "1,5"));
+        click(mainUi.nextBottleButton);
+        QCOMPARE(mainUi.totalEdit->text(), QStringLiteral("0,796"));
+        QCOMPARE(mainUi.perMilleBar->value(), 5); // 0.796 - 0.225
 
         switchTo("C.UTF-8");
-        QCOMPARE(form1->Edit5->text(), QStringLiteral("0.796"));
-        QCOMPARE(form1->Edit2->text(), QStringLiteral("1,5"));
+        QCOMPARE(mainUi.totalEdit->text(), QStringLiteral("0.796"));
+        QCOMPARE(mainUi.durationEdit->text(), QStringLiteral("1,5"));
     }
 };
 

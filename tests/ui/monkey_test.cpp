@@ -13,10 +13,10 @@
 #include "UiFixture.h"
 
 #include "Application.h"
-#include "Forms.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "InfoWindow.h"
+#include "MainWindow.h"
+#include "ProgramWindows.h"
+#include "ResultWindow.h"
 
 #include "alcohol.h"
 #include "decimal4.h"
@@ -44,6 +44,8 @@
 #define TIPPLOMAT_MONKEY_ACTIONS 15000
 #endif
 
+using tipplomat::DialogWindow;
+using tipplomat::GlyphButton;
 using uitest::MainWindowState;
 using uitest::quoted;
 
@@ -258,9 +260,13 @@ class MonkeyTest : public QObject {
 
     uitest::UiFixture fixture;
     std::unique_ptr<BoxSpotter> spotter;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<tipplomat::ProgramWindows> windows;
+    tipplomat::MainWindow *mainWindow = nullptr;
+    tipplomat::ResultWindow *resultWindow = nullptr;
+    tipplomat::InfoWindow *infoWindow = nullptr;
+    uitest::MainWindowParts mainUi;
+    uitest::ResultWindowParts resultUi;
+    uitest::InfoWindowParts infoUi;
 
     // Locales compiled for the run; without them the separator stays the point.
     QTemporaryDir localeFolder;
@@ -282,7 +288,7 @@ class MonkeyTest : public QObject {
     // --- Looking at the windows ---
 
     QList<QLineEdit *> fields() const {
-        return {form1->Edit1, form1->Edit2, form1->Edit3, form1->Edit4};
+        return {mainUi.weightEdit, mainUi.durationEdit, mainUi.percentEdit, mainUi.litresEdit};
     }
 
     QLineEdit *focusedField() const {
@@ -322,17 +328,18 @@ class MonkeyTest : public QObject {
 
     // Predicts what a click on `button` does from the texts as they stand now.
     void expectClick(QAbstractButton *button, QWidget *focusAfterBox) {
-        if (button == form1->BitBtn3 || button == form1->BitBtn4) {
-            expectCommand(button == form1->BitBtn3 ? Outcome::NextBottle : Outcome::CalculateNow,
+        if (button == mainUi.nextBottleButton || button == mainUi.calculateButton) {
+            expectCommand(button == mainUi.nextBottleButton ? Outcome::NextBottle
+                                                            : Outcome::CalculateNow,
                           focusAfterBox);
-        } else if (button == form1->BitBtn1) {
+        } else if (button == mainUi.newTestButton) {
             expect.outcome = Outcome::NewTest;
-        } else if (button == form1->BitBtn5) {
+        } else if (button == mainUi.infoButton) {
             expect.outcome = Outcome::ShowInfo;
-        } else if (button == form2->BitBtn1) {
+        } else if (button == resultUi.okButton) {
             expect.outcome = Outcome::HideResult;
             expect.picturesReset = true;
-        } else if (button == form3->BitBtn1) {
+        } else if (button == infoUi.okButton) {
             expect.outcome = Outcome::HideInfo;
         } else {
             problem(QStringLiteral("the monkey would click %1").arg(nameOf(button)));
@@ -346,11 +353,13 @@ class MonkeyTest : public QObject {
         expect.outcome = command;
         try {
             const std::string total =
-                AddBottle(toCore(form1->Edit4->text()), toCore(form1->Edit3->text()),
-                          toCore(form1->Edit1->text()), toCore(form1->Edit5->text()),
+                AddBottle(toCore(mainUi.litresEdit->text()), toCore(mainUi.percentEdit->text()),
+                          toCore(mainUi.weightEdit->text()), toCore(mainUi.totalEdit->text()),
                           command == Outcome::NextBottle ? AddBottleForm::NextBottle
-                                                         : AddBottleForm::CalculateNow);
-            expect.figure = CurrentPerMille(total, toCore(form1->Edit2->text()));
+                                                         : AddBottleForm::CalculateNow,
+                          uitest::separatorInForce());
+            expect.figure = CurrentPerMille(total, toCore(mainUi.durationEdit->text()),
+                                            uitest::separatorInForce());
             expect.total = total;
         } catch (const Exception &error) {
             expect.boxText = boxTextFor(error.message());
@@ -397,22 +406,23 @@ class MonkeyTest : public QObject {
     // The user reads the error and mends the first field that the commands refuse (in the
     // order they read them), or the weight while it is still 0: keeps most tests counting.
     void mendAField() {
-        QLineEdit *mend = form1->Edit1;
-        for (QLineEdit *field : {form1->Edit4, form1->Edit3, form1->Edit1, form1->Edit2}) {
+        QLineEdit *mend = mainUi.weightEdit;
+        for (QLineEdit *field :
+             {mainUi.litresEdit, mainUi.percentEdit, mainUi.weightEdit, mainUi.durationEdit}) {
             try {
-                tipplomat::ParseDecimal4(toCore(field->text()));
+                tipplomat::ParseDecimal4(toCore(field->text()), uitest::separatorInForce());
             } catch (const tipplomat::Exception &) {
                 mend = field;
                 break;
             }
         }
         action += QStringLiteral("mend: ");
-        typeText(mend, plausibleNumber(random, fieldKind(mend),
-                                       QLatin1Char(tipplomat::DecimalSeparator())));
+        typeText(mend,
+                 plausibleNumber(random, fieldKind(mend), QLatin1Char(uitest::separatorInForce())));
     }
 
     void typeText(QLineEdit *field = nullptr, std::optional<QString> chosen = {}) {
-        if (!activate(form1.get()))
+        if (!activate(mainWindow))
             problem(QStringLiteral("the main window does not become active"));
         // Mostly where the focus is; now and then the user picks another field first.
         if (!field)
@@ -424,7 +434,7 @@ class MonkeyTest : public QObject {
             settle();
         }
         const QString text =
-            chosen ? *chosen : monkeyText(random, fieldKind(field), tipplomat::DecimalSeparator());
+            chosen ? *chosen : monkeyText(random, fieldKind(field), uitest::separatorInForce());
         const bool over = chosen || random.percent(80);
         const bool paste =
             !uitest::typeableByKeys(text) || text.length() > 64 || random.percent(10);
@@ -447,7 +457,7 @@ class MonkeyTest : public QObject {
     }
 
     void clickIntoField() {
-        if (!activate(form1.get()))
+        if (!activate(mainWindow))
             problem(QStringLiteral("the main window does not become active"));
         QLineEdit *field = fields().at(random.below(4));
         action += QStringLiteral("click into ") + field->objectName();
@@ -459,13 +469,13 @@ class MonkeyTest : public QObject {
     }
 
     void clickButton() {
-        if (!activate(form1.get()))
+        if (!activate(mainWindow))
             problem(QStringLiteral("the main window does not become active"));
         const int roll = random.below(100);
-        BitBtn *button = roll < 45   ? form1->BitBtn3
-                         : roll < 80 ? form1->BitBtn4
-                         : roll < 95 ? form1->BitBtn5
-                                     : form1->BitBtn1;
+        GlyphButton *button = roll < 45   ? mainUi.nextBottleButton
+                              : roll < 80 ? mainUi.calculateButton
+                              : roll < 95 ? mainUi.infoButton
+                                          : mainUi.newTestButton;
         action += QStringLiteral("click ") + button->objectName();
         expectClick(button, button);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -473,33 +483,33 @@ class MonkeyTest : public QObject {
 
     // Presses Close and slides off it before letting go: no click, the program goes on.
     void changeMindOnClose() {
-        if (!activate(form1.get()))
+        if (!activate(mainWindow))
             problem(QStringLiteral("the main window does not become active"));
-        action += QStringLiteral("press BitBtn2, release outside it");
-        QTest::mousePress(form1->BitBtn2, Qt::LeftButton, Qt::NoModifier,
-                          form1->BitBtn2->rect().center());
-        QTest::mouseMove(form1->BitBtn2, QPoint(-20, -20));
-        QTest::mouseRelease(form1->BitBtn2, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
+        action += QStringLiteral("press closeButton, release outside it");
+        QTest::mousePress(mainUi.closeButton, Qt::LeftButton, Qt::NoModifier,
+                          mainUi.closeButton->rect().center());
+        QTest::mouseMove(mainUi.closeButton, QPoint(-20, -20));
+        QTest::mouseRelease(mainUi.closeButton, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
     }
 
     void pressKeyInMainWindow() {
-        if (!activate(form1.get()))
+        if (!activate(mainWindow))
             problem(QStringLiteral("the main window does not become active"));
         QWidget *focus = QApplication::focusWidget();
         QLineEdit *field = focusedField();
         auto *button = qobject_cast<QAbstractButton *>(focus);
         // A key that would click Close ends the program, which the monkey must not do.
-        const bool onClose = button == form1->BitBtn2;
+        const bool onClose = button == mainUi.closeButton;
         const auto mnemonicButton = [this](QChar letter) -> QAbstractButton * {
             switch (letter.unicode()) {
             case u'e':
-                return form1->BitBtn3;
+                return mainUi.nextBottleButton;
             case u'a':
-                return form1->BitBtn4;
+                return mainUi.calculateButton;
             case u'n':
-                return form1->BitBtn1;
+                return mainUi.newTestButton;
             case u'i':
-                return form1->BitBtn5;
+                return mainUi.infoButton;
             default:
                 return nullptr;
             }
@@ -510,34 +520,34 @@ class MonkeyTest : public QObject {
         if (choice < 20) {
             action += QStringLiteral("Tab");
             expectTab(field, true);
-            key(form1.get(), Qt::Key_Tab);
+            key(mainWindow, Qt::Key_Tab);
         } else if (choice < 30) {
             action += QStringLiteral("Shift+Tab");
             expectTab(field, false);
-            key(form1.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            key(mainWindow, Qt::Key_Backtab, Qt::ShiftModifier);
         } else if (choice < 50) {
             const bool keypad = random.percent(30);
             action += keypad ? QStringLiteral("keypad Enter") : QStringLiteral("Return");
-            expectClick(button ? button : form1->BitBtn3, focus);
+            expectClick(button ? button : mainUi.nextBottleButton, focus);
             if (keypad)
-                key(form1.get(), Qt::Key_Enter, Qt::KeypadModifier);
+                key(mainWindow, Qt::Key_Enter, Qt::KeypadModifier);
             else
-                key(form1.get(), Qt::Key_Return);
+                key(mainWindow, Qt::Key_Return);
         } else if (choice < 55) {
             action += QStringLiteral("Space");
             if (button)
                 expectClick(button, focus);
             else
                 expect.changingField = field;
-            key(form1.get(), Qt::Key_Space);
+            key(mainWindow, Qt::Key_Space);
         } else if (choice < 60) {
             action += QStringLiteral("Escape");
-            key(form1.get(), Qt::Key_Escape);
+            key(mainWindow, Qt::Key_Escape);
         } else if (choice < 85) {
             const QChar letter = random.pick<QChar>({u'e', u'e', u'a', u'a', u'n', u'i'});
             action += QStringLiteral("Alt+") + letter.toUpper();
             expectClick(mnemonicButton(letter), focus);
-            key(form1.get(), Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+            key(mainWindow, Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
         } else if (choice < 95) {
             // Not C: with a button focused, it would click Close.
             const QChar letter = random.pick<QChar>({u'e', u'a', u'n', u'i', u'k', u'o', u'x'});
@@ -548,12 +558,12 @@ class MonkeyTest : public QObject {
             } else {
                 expect.changingField = field;
             }
-            key(form1.get(), Qt::Key(letter.toUpper().unicode()));
+            key(mainWindow, Qt::Key(letter.toUpper().unicode()));
         } else {
             const QChar letter = random.pick<QChar>({u'k', u'o', u'x', u'b'});
             action += QStringLiteral("Alt+") + letter.toUpper();
             expect.changingField = field;
-            key(form1.get(), Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+            key(mainWindow, Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
         }
     }
 
@@ -568,7 +578,7 @@ class MonkeyTest : public QObject {
 
     // The result or the info window, when shown: its OK by click, Enter, Alt+O or O alone, its
     // close box, or a key that does nothing.
-    void actOnSideWindow(DialogWindow *window, BitBtn *ok) {
+    void actOnSideWindow(DialogWindow *window, GlyphButton *ok) {
         if (!activate(window))
             problem(QStringLiteral("%1 does not become active").arg(window->objectName()));
         action += window->objectName() + QLatin1Char(' ');
@@ -597,7 +607,7 @@ class MonkeyTest : public QObject {
             break;
         case 4:
             action += QStringLiteral("close box");
-            expect.outcome = window == form2.get() ? Outcome::HideResult : Outcome::HideInfo;
+            expect.outcome = window == resultWindow ? Outcome::HideResult : Outcome::HideInfo;
             window->windowHandle()->close();
             break;
         case 5:
@@ -612,11 +622,11 @@ class MonkeyTest : public QObject {
     }
 
     void activateSomeWindow() {
-        QList<QWidget *> shown = {form1.get()};
-        if (form2->isVisible())
-            shown << form2.get();
-        if (form3->isVisible())
-            shown << form3.get();
+        QList<QWidget *> shown = {mainWindow};
+        if (resultWindow->isVisible())
+            shown << resultWindow;
+        if (infoWindow->isVisible())
+            shown << infoWindow;
         QWidget *window = shown.at(random.below(int(shown.size())));
         action += QStringLiteral("activate ") + window->objectName();
         if (!activate(window))
@@ -662,10 +672,10 @@ class MonkeyTest : public QObject {
             changeMindOnClose();
         else if (roll < 75)
             pressKeyInMainWindow();
-        else if (roll < 84 && form2->isVisible())
-            actOnSideWindow(form2.get(), form2->BitBtn1);
-        else if (roll < 90 && form3->isVisible())
-            actOnSideWindow(form3.get(), form3->BitBtn1);
+        else if (roll < 84 && resultWindow->isVisible())
+            actOnSideWindow(resultWindow, resultUi.okButton);
+        else if (roll < 90 && infoWindow->isVisible())
+            actOnSideWindow(infoWindow, infoUi.okButton);
         else if (roll < 95)
             activateSomeWindow();
         else if (roll < 97 && regionsCompiled)
@@ -678,11 +688,12 @@ class MonkeyTest : public QObject {
 
     Before capture() {
         Before before;
-        before.state = uitest::stateOf(*form1, *form2);
-        before.separator = tipplomat::DecimalSeparator();
-        before.infoShown = form3->isVisible();
+        before.state = uitest::stateOf(*mainWindow, *resultWindow);
+        before.separator = uitest::separatorInForce();
+        before.infoShown = infoWindow->isVisible();
         try {
-            before.total = tipplomat::ParseDecimal4(toCore(form1->Edit5->text()));
+            before.total =
+                tipplomat::ParseDecimal4(toCore(mainUi.totalEdit->text()), before.separator);
         } catch (const tipplomat::Exception &) {
             // Reported by the check after the previous action.
         }
@@ -702,29 +713,29 @@ class MonkeyTest : public QObject {
                         .arg(fixture.answeredBoxes().size())
                         .arg(boxesExpected));
 
-        if (!form1->isVisible())
+        if (!mainWindow->isVisible())
             problem(QStringLiteral("the main window is gone"));
-        if (form1->Edit5->isVisible())
-            problem(QStringLiteral("Edit5 is visible"));
+        if (mainUi.totalEdit->isVisible())
+            problem(QStringLiteral("totalEdit is visible"));
         try {
-            tipplomat::ParseDecimal4(toCore(form1->Edit5->text()));
+            tipplomat::ParseDecimal4(toCore(mainUi.totalEdit->text()), uitest::separatorInForce());
         } catch (const tipplomat::Exception &error) {
-            problem(QStringLiteral("Edit5 does not parse: ") + fromCore(error.message()));
+            problem(QStringLiteral("totalEdit does not parse: ") + fromCore(error.message()));
         }
-        const int bottle = form1->Tag();
+        const int bottle = mainWindow->bottleNumber();
         if (bottle < 1)
             problem(QStringLiteral("bottle number %1").arg(bottle));
-        if (form1->GroupBox1->title() != fromCore(tipplomat::BottleCaption(bottle)))
+        if (mainUi.bottleBox->title() != fromCore(tipplomat::BottleCaption(bottle)))
             problem(QStringLiteral("caption \"%1\" for bottle %2")
-                        .arg(form1->GroupBox1->title())
+                        .arg(mainUi.bottleBox->title())
                         .arg(bottle));
-        const int bar = form1->ProgressBar1->value();
+        const int bar = mainUi.perMilleBar->value();
         if (bar < 0 || bar > 50)
             problem(QStringLiteral("bar at %1").arg(bar));
 
         for (QWidget *window :
-             {static_cast<QWidget *>(form1.get()), static_cast<QWidget *>(form2.get()),
-              static_cast<QWidget *>(form3.get())}) {
+             {static_cast<QWidget *>(mainWindow), static_cast<QWidget *>(resultWindow),
+              static_cast<QWidget *>(infoWindow)}) {
             if (!window->isEnabled())
                 problem(QStringLiteral("%1 disabled").arg(window->objectName()));
             for (QWidget *child : window->findChildren<QWidget *>())
@@ -736,7 +747,7 @@ class MonkeyTest : public QObject {
     }
 
     void checkOutcome(const Before &before) {
-        const MainWindowState now = uitest::stateOf(*form1, *form2);
+        const MainWindowState now = uitest::stateOf(*mainWindow, *resultWindow);
         const auto fieldsKept = [&](int except) {
             for (int i = 0; i < 4; ++i)
                 if (i != except && before.state.fields.at(i) != now.fields.at(i))
@@ -744,7 +755,9 @@ class MonkeyTest : public QObject {
                                 .arg(fields().at(i)->objectName(),
                                      quoted(before.state.fields.at(i)), quoted(now.fields.at(i))));
         };
-        const auto totalKept = [&] { same("Edit5", before.state.fields.at(4), now.fields.at(4)); };
+        const auto totalKept = [&] {
+            same("totalEdit", before.state.fields.at(4), now.fields.at(4));
+        };
         const auto bottleKept = [&] {
             same("the bottle number", before.state.bottle, now.bottle);
             same("the caption", before.state.caption, now.caption);
@@ -757,7 +770,7 @@ class MonkeyTest : public QObject {
             same("the no-entry picture", before.state.noEntryShown, now.noEntryShown);
         };
         const auto infoKept = [&] {
-            same("the info window's visibility", before.infoShown, form3->isVisible());
+            same("the info window's visibility", before.infoShown, infoWindow->isVisible());
         };
         const auto focusIs = [&](QWidget *expected) {
             if (QApplication::focusWidget() != expected)
@@ -805,23 +818,23 @@ class MonkeyTest : public QObject {
                     problem(QStringLiteral("the refused command changed the test: %1")
                                 .arg(uitest::describe(now)));
                 infoKept();
-                if (!activate(form1.get()))
+                if (!activate(mainWindow))
                     problem(QStringLiteral("the main window is not active after the error box"));
                 focusIs(expect.focusAfterBox);
                 break;
             }
             const QString total = fromCore(*expect.total);
             if (now.fields.at(4) != total)
-                problem(
-                    QStringLiteral("Edit5 %1, expected %2").arg(quoted(now.fields.at(4)), total));
+                problem(QStringLiteral("totalEdit %1, expected %2")
+                            .arg(quoted(now.fields.at(4)), total));
             if (now.bottle != before.state.bottle + 1)
                 problem(QStringLiteral("bottle %1 after bottle %2")
                             .arg(now.bottle)
                             .arg(before.state.bottle));
             if (now.fields.at(2) != QStringLiteral("0") || now.fields.at(3) != QStringLiteral("0"))
-                problem(QStringLiteral("Edit3/Edit4 not cleared"));
-            same("Edit1", before.state.fields.at(0), now.fields.at(0));
-            same("Edit2", before.state.fields.at(1), now.fields.at(1));
+                problem(QStringLiteral("percentEdit/litresEdit not cleared"));
+            same("weightEdit", before.state.fields.at(0), now.fields.at(0));
+            same("durationEdit", before.state.fields.at(1), now.fields.at(1));
             infoKept();
             if (next) {
                 const int bar = std::clamp<int>(tipplomat::BarPosition(expect.figure), 0, 50);
@@ -830,13 +843,14 @@ class MonkeyTest : public QObject {
                 if (bar == 50)
                     ++tally[QStringLiteral("full bars")];
                 resultKept();
-                focusIs(form1->Edit3);
+                focusIs(mainUi.percentEdit);
             } else {
                 barKept();
-                const tipplomat::Verdict verdict = tipplomat::ChooseVerdict(expect.figure);
-                const QString figureText =
-                    QStringLiteral(" %1 for thousand.")
-                        .arg(fromCore(tipplomat::FormatDecimal4(expect.figure)));
+                const tipplomat::Verdict verdict =
+                    tipplomat::ChooseVerdict(expect.figure, uitest::separatorInForce());
+                const QString figureText = QStringLiteral(" %1 for thousand.")
+                                               .arg(fromCore(tipplomat::FormatDecimal4(
+                                                   expect.figure, uitest::separatorInForce())));
                 if (!now.resultShown)
                     problem(QStringLiteral("the result window is not shown"));
                 if (now.verdict != fromCore(verdict.text) || !now.verdict.endsWith(figureText))
@@ -847,7 +861,7 @@ class MonkeyTest : public QObject {
                     ++tally[QStringLiteral("verdicts from 0.5 up")];
                 if (now.warningShown != warning || now.noEntryShown == warning)
                     problem(QStringLiteral("the wrong picture is shown"));
-                if (!activate(form2.get()))
+                if (!activate(resultWindow))
                     problem(QStringLiteral("the result window is not active"));
             }
             break;
@@ -859,7 +873,7 @@ class MonkeyTest : public QObject {
             barKept();
             resultKept();
             infoKept();
-            focusIs(form1->Edit1);
+            focusIs(mainUi.weightEdit);
             break;
         case Outcome::ShowInfo:
         case Outcome::HideResult:
@@ -878,19 +892,20 @@ class MonkeyTest : public QObject {
                 resultKept();
             }
             if (expect.outcome == Outcome::ShowInfo &&
-                (!form3->isVisible() || !activate(form3.get())))
+                (!infoWindow->isVisible() || !activate(infoWindow)))
                 problem(QStringLiteral("the info window is not shown and active"));
-            if (expect.outcome == Outcome::HideInfo && form3->isVisible())
+            if (expect.outcome == Outcome::HideInfo && infoWindow->isVisible())
                 problem(QStringLiteral("the info window is still shown"));
             break;
         case Outcome::SeparatorChange: {
-            if (tipplomat::DecimalSeparator() != expect.separator)
+            if (uitest::separatorInForce() != expect.separator)
                 problem(QStringLiteral("separator '%1', expected '%2'")
-                            .arg(QLatin1Char(tipplomat::DecimalSeparator()))
+                            .arg(QLatin1Char(uitest::separatorInForce()))
                             .arg(QLatin1Char(expect.separator)));
             fieldsKept(-1);
             try {
-                if (tipplomat::ParseDecimal4(toCore(now.fields.at(4))) != before.total)
+                if (tipplomat::ParseDecimal4(toCore(now.fields.at(4)),
+                                             uitest::separatorInForce()) != before.total)
                     problem(QStringLiteral("the total %1 became %2")
                                 .arg(quoted(before.state.fields.at(4)), quoted(now.fields.at(4))));
             } catch (const tipplomat::Exception &) {
@@ -914,7 +929,8 @@ class MonkeyTest : public QObject {
                      .arg(step)
                      .arg(seed)
                      .arg(failures);
-        lines << QStringLiteral("now: ") + uitest::describe(uitest::stateOf(*form1, *form2));
+        lines << QStringLiteral("now: ") +
+                     uitest::describe(uitest::stateOf(*mainWindow, *resultWindow));
         lines << QStringLiteral("the last %1 actions:").arg(recent.size());
         for (const QString &line : recent)
             lines << QStringLiteral("  ") + line;
@@ -946,7 +962,7 @@ private slots:
         if (!regionsCompiled)
             qWarning("localedef cannot compile the locales: the separator stays the point");
         announceRegion(kRegions[0].locale, localeFolder.path().toLocal8Bit());
-        QCOMPARE(tipplomat::DecimalSeparator(), '.');
+        QCOMPARE(uitest::separatorInForce(), '.');
     }
 
     void cleanupTestCase() { announceRegion(savedLcAll, savedLocPath); }
@@ -956,14 +972,20 @@ private slots:
         fixture.start();
         spotter = std::make_unique<BoxSpotter>(fixture);
         qApp->installEventFilter(spotter.get());
-        uitest::createProgramWindows(form1, form2, form3);
-        form1->Show();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        windows = uitest::createProgramWindows();
+        mainWindow = &windows->mainWindow();
+        resultWindow = &windows->resultWindow();
+        infoWindow = &windows->infoWindow();
+        mainUi = uitest::MainWindowParts(mainWindow);
+        resultUi = uitest::ResultWindowParts(resultWindow);
+        infoUi = uitest::InfoWindowParts(infoWindow);
+        mainWindow->showInFront();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
     }
     void cleanup() {
         qApp->removeEventFilter(spotter.get());
         spotter.reset();
-        uitest::destroyProgramWindows(form1, form2, form3);
+        windows.reset();
         qInstallMessageHandler(g_testLogHandler);
         UI_FIXTURE_CHECK(fixture);
     }
@@ -1002,7 +1024,8 @@ private slots:
                 if (expect.total)
                     action += QStringLiteral(" -> %1 total %2, figure %3")
                                   .arg(commandName(expect.outcome), fromCore(*expect.total),
-                                       fromCore(tipplomat::FormatDecimal4(expect.figure)));
+                                       fromCore(tipplomat::FormatDecimal4(
+                                           expect.figure, uitest::separatorInForce())));
                 else
                     action += QStringLiteral(" -> %1 refused: %2")
                                   .arg(commandName(expect.outcome), quoted(expect.boxText));

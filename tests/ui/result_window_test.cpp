@@ -1,8 +1,10 @@
 // The result window: its form, the verdict it shows, and what OK and the close box each hide.
 
 #include "UiFixture.h"
+#include "WindowParts.h"
 
-#include "Unit2.h"
+#include "ResultWindow.h"
+
 #include "decimal4.h"
 #include "verdict.h"
 
@@ -18,7 +20,7 @@ using uitest::child;
 namespace {
 
 tipplomat::Verdict VerdictFor(std::int64_t count) {
-    return tipplomat::ChooseVerdict(tipplomat::Decimal4{count});
+    return tipplomat::ChooseVerdict(tipplomat::Decimal4{count}, '.');
 }
 
 // The width of what a widget drew: the span of columns holding a pixel unlike the bottom-right
@@ -41,12 +43,14 @@ class ResultWindowTest : public QObject {
     Q_OBJECT
 
     uitest::UiFixture fixture;
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<tipplomat::ResultWindow> form;
+    uitest::ResultWindowParts ui;
 
 private slots:
     void init() {
         fixture.start();
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<tipplomat::ResultWindow>();
+        ui = uitest::ResultWindowParts(form.get());
     }
     void cleanup() {
         form.reset();
@@ -60,14 +64,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("shown");
         // In creation order, which is also the painting order.
-        QTest::newRow("Image1") << "Image1"
-                                << "QLabel" << QRect(16, 16, 32, 32) << "" << false;
-        QTest::newRow("Label1") << "Label1"
-                                << "QLabel" << QRect(56, 8, 209, 73) << "" << true;
-        QTest::newRow("Image2") << "Image2"
-                                << "QLabel" << QRect(16, 16, 32, 32) << "" << false;
-        QTest::newRow("BitBtn1") << "BitBtn1"
-                                 << "BitBtn" << QRect(96, 88, 89, 25) << "&OK" << true;
+        QTest::newRow("warningImage") << "warningImage"
+                                      << "QLabel" << QRect(16, 16, 32, 32) << "" << false;
+        QTest::newRow("verdictLabel") << "verdictLabel"
+                                      << "QLabel" << QRect(56, 8, 209, 73) << "" << true;
+        QTest::newRow("noEntryImage") << "noEntryImage"
+                                      << "QLabel" << QRect(16, 16, 32, 32) << "" << false;
+        QTest::newRow("okButton") << "okButton"
+                                  << "tipplomat::GlyphButton" << QRect(96, 88, 89, 25) << "&OK"
+                                  << true;
     }
     void formMatchesItsTable() {
         QFETCH(QString, name);
@@ -81,7 +86,8 @@ private slots:
         QCOMPARE(widget->geometry(), geometry);
         QCOMPARE(widget->property("text").toString(), text);
         QCOMPARE(!widget->isHidden(), shown);
-        static const QStringList order = {"Image1", "Label1", "Image2", "BitBtn1"};
+        static const QStringList order = {"warningImage", "verdictLabel", "noEntryImage",
+                                          "okButton"};
         QList<QWidget *> children = form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QCOMPARE(children.indexOf(widget), order.indexOf(name));
     }
@@ -90,12 +96,12 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Result"));
         QCOMPARE(form->size(), QSize(268, 117));
         QCOMPARE(form->minimumSize(), form->maximumSize());
-        QVERIFY(form->BitBtn1->isDefault());
-        QVERIFY(form->Label1->wordWrap());
-        QCOMPARE(form->Label1->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
-        QCOMPARE(form->Image1->pixmap().size(), QSize(32, 32));
-        QCOMPARE(form->Image2->pixmap().size(), QSize(32, 32));
-        QVERIFY(form->Image1->pixmap().toImage() != form->Image2->pixmap().toImage());
+        QVERIFY(ui.okButton->isDefault());
+        QVERIFY(ui.verdictLabel->wordWrap());
+        QCOMPARE(ui.verdictLabel->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+        QCOMPARE(ui.warningImage->pixmap().size(), QSize(32, 32));
+        QCOMPARE(ui.noEntryImage->pixmap().size(), QSize(32, 32));
+        QVERIFY(ui.warningImage->pixmap().toImage() != ui.noEntryImage->pixmap().toImage());
     }
 
     void showVerdictShowsItsPictureOnly_data() {
@@ -114,65 +120,65 @@ private slots:
         QFETCH(qint64, count);
         QFETCH(bool, warningShown);
         if (earlierCount >= 0)
-            form->ShowVerdict(VerdictFor(earlierCount));
+            form->showVerdict(VerdictFor(earlierCount));
         const tipplomat::Verdict verdict = VerdictFor(count);
         QCOMPARE(verdict.picture == tipplomat::Picture::Warning, warningShown);
 
-        form->ShowVerdict(verdict);
+        form->showVerdict(verdict);
 
-        QCOMPARE(form->Label1->text(), QString::fromStdString(verdict.text));
-        QCOMPARE(!form->Image1->isHidden(), warningShown);
-        QCOMPARE(!form->Image2->isHidden(), !warningShown);
-        QVERIFY2(form->isHidden(), "ShowVerdict must not show the window");
+        QCOMPARE(ui.verdictLabel->text(), QString::fromStdString(verdict.text));
+        QCOMPARE(!ui.warningImage->isHidden(), warningShown);
+        QCOMPARE(!ui.noEntryImage->isHidden(), !warningShown);
+        QVERIFY2(form->isHidden(), "showVerdict must not show the window");
     }
 
     void okHidesWindowAndPicturesButKeepsText() {
         QVERIFY(uitest::showActive(form.get()));
-        form->ShowVerdict(VerdictFor(12000));
-        const QString text = form->Label1->text();
+        form->showVerdict(VerdictFor(12000));
+        const QString text = ui.verdictLabel->text();
 
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui.okButton, Qt::LeftButton);
 
         QVERIFY(form->isHidden());
-        QVERIFY(form->Image1->isHidden());
-        QVERIFY(form->Image2->isHidden());
-        QCOMPARE(form->Label1->text(), text);
+        QVERIFY(ui.warningImage->isHidden());
+        QVERIFY(ui.noEntryImage->isHidden());
+        QCOMPARE(ui.verdictLabel->text(), text);
     }
 
     void closeBoxHidesWindowOnly() {
         QVERIFY(uitest::showActive(form.get()));
-        form->ShowVerdict(VerdictFor(980));
-        const QString text = form->Label1->text();
+        form->showVerdict(VerdictFor(980));
+        const QString text = ui.verdictLabel->text();
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
 
         // As the window system's close box and Alt+F4 do.
         QVERIFY(form->windowHandle()->close());
 
         QVERIFY(form->isHidden());
-        QVERIFY(!form->Image1->isHidden());
-        QVERIFY(form->Image2->isHidden());
-        QCOMPARE(form->Label1->text(), text);
+        QVERIFY(!ui.warningImage->isHidden());
+        QVERIFY(ui.noEntryImage->isHidden());
+        QCOMPARE(ui.verdictLabel->text(), text);
         QCOMPARE(lastClosed.count(), 0);
-        form->Show();
+        form->showInFront();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QVERIFY(form->Image1->isVisible());
+        QVERIFY(ui.warningImage->isVisible());
     }
 
     void markupInAVerdictIsShownLiterally() {
         const tipplomat::Verdict verdict{"<b>x</b> &amp;", tipplomat::Picture::Warning};
         QVERIFY(uitest::showActive(form.get()));
-        form->ShowVerdict(verdict);
-        QCOMPARE(form->Label1->textFormat(), Qt::PlainText);
+        form->showVerdict(verdict);
+        QCOMPARE(ui.verdictLabel->textFormat(), Qt::PlainText);
         // Rendered as rich text the label would draw one bold "x" and "&"; as plain text it
         // draws every character of the markup.
-        const QFontMetrics metrics(form->Label1->font());
+        const QFontMetrics metrics(ui.verdictLabel->font());
         const int literal = metrics.horizontalAdvance(QString::fromStdString(verdict.text));
-        const int drawn = InkWidth(form->Label1->grab().toImage());
+        const int drawn = InkWidth(ui.verdictLabel->grab().toImage());
         QVERIFY2(drawn > literal - 4,
                  qPrintable(QStringLiteral("ink %1 px, text %2 px").arg(drawn).arg(literal)));
     }
 
-    void everyVerdictFitsLabel1_data() {
+    void everyVerdictFitsTheVerdictLabel_data() {
         QTest::addColumn<qint64>("count");
         // The widest figure of each row, up to 10 characters.
         QTest::newRow("drive, -9999.9999") << qint64(-99999999);
@@ -183,25 +189,25 @@ private slots:
         QTest::newRow("death, 4.9999") << qint64(49999);
         QTest::newRow("drinker, 99999.9999") << qint64(999999999);
     }
-    void everyVerdictFitsLabel1() {
+    void everyVerdictFitsTheVerdictLabel() {
         QFETCH(qint64, count);
         const tipplomat::Verdict verdict = VerdictFor(count);
-        const std::string figure = tipplomat::FormatDecimal4(tipplomat::Decimal4{count});
+        const std::string figure = tipplomat::FormatDecimal4(tipplomat::Decimal4{count}, '.');
         QVERIFY(figure.size() <= 10);
         QVERIFY(verdict.text.find(" " + figure + " for thousand.") != std::string::npos);
 
-        form->ShowVerdict(verdict);
+        form->showVerdict(verdict);
 
-        const int needed = form->Label1->heightForWidth(form->Label1->width());
+        const int needed = ui.verdictLabel->heightForWidth(ui.verdictLabel->width());
         QVERIFY2(needed <= 73, qPrintable(QStringLiteral("needs %1 px").arg(needed)));
-        QCOMPARE(form->Label1->size(), QSize(209, 73));
+        QCOMPARE(ui.verdictLabel->size(), QSize(209, 73));
     }
 
     void aTooLongTextIsCutOffAndNothingGrows() {
         QVERIFY(uitest::showActive(form.get()));
-        form->ShowVerdict({std::string(2000, 'w') + " end", tipplomat::Picture::Warning});
+        form->showVerdict({std::string(2000, 'w') + " end", tipplomat::Picture::Warning});
         QApplication::processEvents();
-        QCOMPARE(form->Label1->geometry(), QRect(56, 8, 209, 73));
+        QCOMPARE(ui.verdictLabel->geometry(), QRect(56, 8, 209, 73));
         QCOMPARE(form->size(), QSize(268, 117));
     }
 };

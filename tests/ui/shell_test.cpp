@@ -12,11 +12,11 @@
 #include "Application.h"
 #include "Dispatch.h"
 #include "ErrorBox.h"
-#include "Forms.h"
+#include "InfoWindow.h"
+#include "MainWindow.h"
 #include "Program.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ResultWindow.h"
+#include "WindowParts.h"
 #include "errors.h"
 
 #include <QProcess>
@@ -34,8 +34,8 @@ namespace {
 const char kChildFlag[] = "--run-program";
 
 // What the child does once the program's event loop runs: "<closing>[,others]", where closing is
-// closebox (the window system's close: close box, Alt+F4, taskbar), button (a click on BitBtn2)
-// or altc (Alt+C), and "others" first shows the result and info windows.
+// closebox (the window system's close: close box, Alt+F4, taskbar), button (a click on the Close
+// button) or altc (Alt+C), and "others" first shows the result and info windows.
 QString g_childPlan;
 
 void Report(const QString &line) {
@@ -43,62 +43,80 @@ void Report(const QString &line) {
     std::fflush(stdout);
 }
 
+// The program's window of type `Window`, which RunProgram owns.
+template <typename Window> Window *ProgramWindow() {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<Window *>(window))
+            return found;
+    }
+    return nullptr;
+}
+
 void ActAsUser() {
-    if (!QTest::qWaitForWindowActive(Form1)) {
+    auto *mainWindow = ProgramWindow<tipplomat::MainWindow>();
+    auto *resultWindow = ProgramWindow<tipplomat::ResultWindow>();
+    auto *infoWindow = ProgramWindow<tipplomat::InfoWindow>();
+    if (!mainWindow || !resultWindow || !infoWindow) {
+        Report(QStringLiteral("windows missing"));
+        QCoreApplication::exit(7);
+        return;
+    }
+    const uitest::MainWindowParts mainUi(mainWindow);
+    if (!QTest::qWaitForWindowActive(mainWindow)) {
         Report(QStringLiteral("main window never active"));
         QCoreApplication::exit(4);
         return;
     }
-    Report(QStringLiteral("title: ") + Form1->windowTitle());
+    Report(QStringLiteral("title: ") + mainWindow->windowTitle());
     Report(QStringLiteral("application: ") + QCoreApplication::applicationName());
     QStringList sizes;
     for (const QSize &size : QApplication::windowIcon().availableSizes())
         sizes << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
     Report(QStringLiteral("icon: ") + sizes.join(QLatin1Char(' ')));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect frame = Form1->frameGeometry();
+    const QRect frame = mainWindow->frameGeometry();
     Report(QStringLiteral("centred: %1")
                .arg(frame.left() == (screen.width() - frame.width()) / 2 &&
                     frame.top() == (screen.height() - frame.height()) / 2));
     Report(QStringLiteral("focus: %1 \"%2\"")
-               .arg(QApplication::focusWidget()->objectName(), Form1->Edit1->selectedText()));
-    Report(QStringLiteral("caption: ") + Form1->GroupBox1->title());
+               .arg(QApplication::focusWidget()->objectName(), mainUi.weightEdit->selectedText()));
+    Report(QStringLiteral("caption: ") + mainUi.bottleBox->title());
 
     const QStringList plan = g_childPlan.split(QLatin1Char(','));
     if (plan.contains(QStringLiteral("others"))) {
         // Weight, hours, percent and litres, from field to field by Tab, then Calculate now.
-        QWindow *window = Form1->windowHandle();
+        QWindow *window = mainWindow->windowHandle();
         for (const char *text : {"70", "2", "5", "0.5"}) {
             for (const char *c = text; *c; ++c)
                 QTest::keyClick(window, *c);
             QTest::keyClick(window, Qt::Key_Tab);
         }
-        QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
-        QTest::mouseClick(Form1->BitBtn5, Qt::LeftButton);
-        if (!QTest::qWaitForWindowActive(Form3)) {
+        QTest::mouseClick(mainUi.calculateButton, Qt::LeftButton);
+        QTest::mouseClick(mainUi.infoButton, Qt::LeftButton);
+        if (!QTest::qWaitForWindowActive(infoWindow)) {
             Report(QStringLiteral("info window never active"));
             QCoreApplication::exit(5);
             return;
         }
-        Form1->activateWindow();
-        if (!QTest::qWaitForWindowActive(Form1)) {
+        mainWindow->activateWindow();
+        if (!QTest::qWaitForWindowActive(mainWindow)) {
             Report(QStringLiteral("main window never active again"));
             QCoreApplication::exit(6);
             return;
         }
     }
     Report(QStringLiteral("shown: result %1, info %2")
-               .arg(Form2->isVisible())
-               .arg(Form3->isVisible()));
-    Report(QStringLiteral("total: ") + Form1->Edit5->text());
+               .arg(resultWindow->isVisible())
+               .arg(infoWindow->isVisible()));
+    Report(QStringLiteral("total: ") + mainUi.totalEdit->text());
 
     const QString closing = plan.first();
     if (closing == QLatin1String("closebox"))
-        Form1->windowHandle()->close();
+        mainWindow->windowHandle()->close();
     else if (closing == QLatin1String("button"))
-        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(mainUi.closeButton, Qt::LeftButton);
     else if (closing == QLatin1String("altc"))
-        QTest::keyClick(Form1->windowHandle(), Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(mainWindow->windowHandle(), Qt::Key_C, Qt::AltModifier);
     Report(QStringLiteral("closed"));
 }
 
@@ -158,11 +176,11 @@ private slots:
     }
 
     void errorBoxGivesTheActiveWindowAndFocusBack() {
-        TForm2 result;
-        TForm3 info;
+        tipplomat::ResultWindow result;
+        tipplomat::InfoWindow info;
         QVERIFY(uitest::showActive(&result));
         QVERIFY(uitest::showActive(&info));
-        QCOMPARE(QApplication::focusWidget(), info.BitBtn1);
+        QCOMPARE(QApplication::focusWidget(), uitest::InfoWindowParts(&info).okButton);
 
         fixture.expectBox([&](QMessageBox &box) {
             // While the box is open, it is the active window and blocks the others.
@@ -175,7 +193,7 @@ private slots:
         QCOMPARE(fixture.answeredBoxes().at(0).text,
                  QStringLiteral("Floating point division by zero."));
         QVERIFY(QTest::qWaitForWindowActive(&info));
-        QCOMPARE(QApplication::focusWidget(), info.BitBtn1);
+        QCOMPARE(QApplication::focusWidget(), uitest::InfoWindowParts(&info).okButton);
         QVERIFY(result.isVisible());
     }
 
@@ -214,7 +232,7 @@ private slots:
             QStringLiteral("application: Tipplomat2000"),
             QStringLiteral("icon: 16x16 32x32"),
             QStringLiteral("centred: 1"),
-            QStringLiteral("focus: Edit1 \"0\""),
+            QStringLiteral("focus: weightEdit \"0\""),
             QStringLiteral("caption: 1. Bottle"),
             QStringLiteral("shown: result %1, info %1").arg(int(othersShown)),
             QStringLiteral("total: ") + (othersShown ? "0.398" : "0"),

@@ -1,13 +1,13 @@
-// The conventions every window shares: frame, font, placement, activation, keyboard, bitmap
+// The conventions every window shares: frame, font, placement, activation, keyboard, glyph
 // buttons, pictures, closing; and the test fixture's own watch for modal boxes.
 
 #include "UiFixture.h"
 
-#include "BitBtn.h"
 #include "DialogWindow.h"
+#include "GlyphButton.h"
+#include "InfoWindow.h"
 #include "Pictures.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "ResultWindow.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -18,14 +18,16 @@
 
 #include <memory>
 
+using tipplomat::DialogWindow;
+using tipplomat::GlyphButton;
 using uitest::child;
 
 namespace {
 
 std::unique_ptr<DialogWindow> MakeWindow(const QString &name) {
     if (name == QLatin1String("result"))
-        return std::make_unique<TForm2>();
-    return std::make_unique<TForm3>();
+        return std::make_unique<tipplomat::ResultWindow>();
+    return std::make_unique<tipplomat::InfoWindow>();
 }
 
 // A window as the main window builds it: edit fields, and buttons that take the focus only by
@@ -35,27 +37,27 @@ public:
     SampleMainWindow() {
         edit = new QLineEdit(this);
         edit->setGeometry(8, 8, 60, 21);
-        next = new BitBtn(this);
+        next = new GlyphButton(this);
         next->setText(QStringLiteral("N&ext Bottle"));
         next->setDefault(true);
         next->setFocusPolicy(Qt::ClickFocus);
         next->setGeometry(8, 40, 105, 25);
-        retry = new BitBtn(this);
+        retry = new GlyphButton(this);
         retry->setText(QStringLiteral("&New Tipplomat"));
-        retry->setKind(BitBtn::Retry);
+        retry->setKind(tipplomat::GlyphButton::Retry);
         retry->setFocusPolicy(Qt::ClickFocus);
         retry->setGeometry(120, 40, 105, 25);
-        close = new BitBtn(this);
-        close->setKind(BitBtn::Close);
+        close = new GlyphButton(this);
+        close->setKind(tipplomat::GlyphButton::Close);
         close->setFocusPolicy(Qt::ClickFocus);
         close->setGeometry(8, 70, 81, 25);
         resize(240, 100);
-        FinishForm();
+        finishForm();
         connect(next, &QPushButton::clicked, [this] { ++nextClicks; });
         connect(retry, &QPushButton::clicked, [this] { ++retryClicks; });
     }
     QLineEdit *edit;
-    BitBtn *next, *retry, *close;
+    GlyphButton *next, *retry, *close;
     int nextClicks = 0, retryClicks = 0;
 };
 
@@ -117,7 +119,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, hideByOk);
         auto form = MakeWindow(window);
-        form->Show();
+        form->showInFront();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect frame = form->frameGeometry();
@@ -129,13 +131,13 @@ private slots:
         form->windowHandle()->setFramePosition(dragged);
         QTRY_COMPARE(form->frameGeometry().topLeft(), dragged);
         if (hideByOk)
-            QTest::mouseClick(child<QWidget>(form.get(), QStringLiteral("BitBtn1")),
+            QTest::mouseClick(child<QWidget>(form.get(), QStringLiteral("okButton")),
                               Qt::LeftButton);
         else
             QVERIFY(form->windowHandle()->close());
         QVERIFY(form->isHidden());
 
-        form->Show();
+        form->showInFront();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCOMPARE(form->frameGeometry().topLeft(), dragged);
     }
@@ -149,17 +151,17 @@ private slots:
         QFETCH(QString, window);
         auto form = MakeWindow(window);
         SampleMainWindow main;
-        form->Show();
+        form->showInFront();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(form.get(), "BitBtn1"));
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(form.get(), "okButton"));
 
         QVERIFY(uitest::showActive(&main));
         QCOMPARE(QApplication::activeWindow(), &main);
 
-        form->Show();
+        form->showInFront();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(QApplication::activeWindow(), form.get());
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(form.get(), "BitBtn1"));
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(form.get(), "okButton"));
         QVERIFY(main.isVisible());
     }
 
@@ -205,9 +207,9 @@ private slots:
         QFETCH(bool, okFocused);
         QFETCH(bool, pressesOk);
         auto form = MakeWindow(window);
-        auto *ok = child<QAbstractButton>(form.get(), "BitBtn1");
+        auto *ok = child<QAbstractButton>(form.get(), "okButton");
         QSignalSpy clicks(ok, &QAbstractButton::clicked);
-        form->Show();
+        form->showInFront();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         if (!okFocused)
             ok->clearFocus();
@@ -246,29 +248,29 @@ private slots:
         QCOMPARE(main.nextClicks, 2);
     }
 
-    void bitmapButtonKindsGiveGlyphCaptionAndDefault_data() {
+    void glyphButtonKindsGiveGlyphCaptionAndDefault_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("glyphFile");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("isDefault");
-        QTest::newRow("OK") << int(BitBtn::OK) << "glyph-ok.png"
+        QTest::newRow("OK") << int(tipplomat::GlyphButton::OK) << "glyph-ok.png"
                             << "OK" << true;
-        QTest::newRow("Retry") << int(BitBtn::Retry) << "glyph-retry.png"
+        QTest::newRow("Retry") << int(tipplomat::GlyphButton::Retry) << "glyph-retry.png"
                                << "&Retry" << false;
-        QTest::newRow("Close") << int(BitBtn::Close) << "glyph-close.png"
+        QTest::newRow("Close") << int(tipplomat::GlyphButton::Close) << "glyph-close.png"
                                << "&Close" << false;
-        QTest::newRow("All") << int(BitBtn::All) << "glyph-all.png"
+        QTest::newRow("All") << int(tipplomat::GlyphButton::All) << "glyph-all.png"
                              << "&All" << false;
-        QTest::newRow("Help") << int(BitBtn::Help) << "glyph-help.png"
+        QTest::newRow("Help") << int(tipplomat::GlyphButton::Help) << "glyph-help.png"
                               << "&Help" << false;
     }
-    void bitmapButtonKindsGiveGlyphCaptionAndDefault() {
+    void glyphButtonKindsGiveGlyphCaptionAndDefault() {
         QFETCH(int, kind);
         QFETCH(QString, glyphFile);
         QFETCH(QString, caption);
         QFETCH(bool, isDefault);
-        BitBtn plain;
-        plain.setKind(BitBtn::Kind(kind));
+        GlyphButton plain;
+        plain.setKind(tipplomat::GlyphButton::Kind(kind));
         QCOMPARE(plain.text(), caption);
         QCOMPARE(plain.isDefault(), isDefault);
         QCOMPARE(plain.iconSize(), QSize(18, 18));
@@ -283,17 +285,17 @@ private slots:
                  plain.normalGlyph().toImage().convertToFormat(QImage::Format_ARGB32));
         QVERIFY(normal != disabled);
 
-        BitBtn captioned;
+        GlyphButton captioned;
         captioned.setText(QStringLiteral("&Info"));
-        captioned.setKind(BitBtn::Kind(kind));
+        captioned.setKind(tipplomat::GlyphButton::Kind(kind));
         QCOMPARE(captioned.text(), QStringLiteral("&Info"));
     }
 
     void customGlyphShowsItsLeftHalf() {
-        BitBtn next;
+        GlyphButton next;
         next.setNumGlyphs(2);
         next.setGlyph(tipplomat::LoadPicture(QStringLiteral("next-bottle.png")));
-        QCOMPARE(next.kind(), BitBtn::Custom);
+        QCOMPARE(next.kind(), tipplomat::GlyphButton::Custom);
         QCOMPARE(next.iconSize(), QSize(18, 18));
         QVERIFY(!next.isDefault());
         QVERIFY(next.text().isEmpty());
@@ -368,10 +370,10 @@ private slots:
         QFETCH(bool, endsProgram);
         QFETCH(bool, byCloseButton);
         SampleMainWindow main;
-        TForm2 result;
+        tipplomat::ResultWindow result;
         main.setClosingEndsProgram(endsProgram);
         QVERIFY(uitest::showActive(&main));
-        result.Show();
+        result.showInFront();
         QVERIFY(QTest::qWaitForWindowActive(&result));
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));

@@ -1,4 +1,4 @@
-#include "BitBtn.h"
+#include "GlyphButton.h"
 
 #include "Pictures.h"
 
@@ -7,21 +7,23 @@
 #include <QImage>
 #include <QShortcutEvent>
 
+namespace tipplomat {
+
 namespace {
 
-const char *StockGlyphFile(BitBtn::Kind kind) {
+const char *StockGlyphFile(GlyphButton::Kind kind) {
     switch (kind) {
-    case BitBtn::OK:
+    case GlyphButton::OK:
         return "glyph-ok.png";
-    case BitBtn::Retry:
+    case GlyphButton::Retry:
         return "glyph-retry.png";
-    case BitBtn::Close:
+    case GlyphButton::Close:
         return "glyph-close.png";
-    case BitBtn::All:
+    case GlyphButton::All:
         return "glyph-all.png";
-    case BitBtn::Help:
+    case GlyphButton::Help:
         return "glyph-help.png";
-    case BitBtn::Custom:
+    case GlyphButton::Custom:
         break;
     }
     return nullptr;
@@ -41,11 +43,11 @@ QPixmap WithTransparentBackground(const QPixmap &image) {
 
 } // namespace
 
-BitBtn::BitBtn(QWidget *parent) : QPushButton(parent) {
-    connect(this, &QPushButton::clicked, this, &BitBtn::closeWindowIfCloseKind);
+GlyphButton::GlyphButton(QWidget *parent) : QPushButton(parent) {
+    connect(this, &QPushButton::clicked, this, &GlyphButton::closeWindowIfCloseKind);
 }
 
-QString BitBtn::StockCaption(Kind kind) {
+QString GlyphButton::stockCaption(Kind kind) {
     switch (kind) {
     case OK:
         return QStringLiteral("OK");
@@ -63,65 +65,65 @@ QString BitBtn::StockCaption(Kind kind) {
     return QString();
 }
 
-void BitBtn::setKind(Kind kind) {
-    kind_ = kind;
+void GlyphButton::setKind(Kind kind) {
+    m_kind = kind;
     if (const char *file = StockGlyphFile(kind)) {
-        glyphName_ = QString::fromLatin1(file);
-        glyph_ = tipplomat::LoadPicture(glyphName_);
-        numGlyphs_ = 2;
+        m_glyphName = QString::fromLatin1(file);
+        m_glyph = LoadPicture(m_glyphName);
+        m_numGlyphs = 2;
         updateIcon();
     }
     if (text().isEmpty())
-        setText(StockCaption(kind));
+        setText(stockCaption(kind));
     if (kind == OK)
         setDefault(true);
 }
 
-void BitBtn::setGlyph(const QPixmap &glyph) {
-    glyph_ = glyph;
-    glyphName_.clear();
+void GlyphButton::setGlyph(const QPixmap &glyph) {
+    m_glyph = glyph;
+    m_glyphName.clear();
     updateIcon();
 }
 
-void BitBtn::setGlyphName(const QString &fileName) {
-    setGlyph(tipplomat::LoadPicture(fileName));
-    glyphName_ = fileName;
+void GlyphButton::setGlyphName(const QString &fileName) {
+    setGlyph(LoadPicture(fileName));
+    m_glyphName = fileName;
 }
 
-void BitBtn::setNumGlyphs(int count) {
-    numGlyphs_ = count < 1 ? 1 : count;
+void GlyphButton::setNumGlyphs(int count) {
+    m_numGlyphs = count < 1 ? 1 : count;
     updateIcon();
 }
 
-QPixmap BitBtn::normalGlyph() const {
-    if (glyph_.isNull())
+QPixmap GlyphButton::normalGlyph() const {
+    if (m_glyph.isNull())
         return QPixmap();
-    const int width = glyph_.width() / numGlyphs_;
-    return WithTransparentBackground(glyph_.copy(0, 0, width, glyph_.height()));
+    const int width = m_glyph.width() / m_numGlyphs;
+    return WithTransparentBackground(m_glyph.copy(0, 0, width, m_glyph.height()));
 }
 
-void BitBtn::updateIcon() {
-    if (glyph_.isNull()) {
+void GlyphButton::updateIcon() {
+    if (m_glyph.isNull()) {
         setIcon(QIcon());
         return;
     }
-    const int width = glyph_.width() / numGlyphs_;
+    const int width = m_glyph.width() / m_numGlyphs;
     QIcon icon;
     icon.addPixmap(normalGlyph(), QIcon::Normal);
-    if (numGlyphs_ >= 2) {
-        const QPixmap disabled = glyph_.copy(width, 0, width, glyph_.height());
+    if (m_numGlyphs >= 2) {
+        const QPixmap disabled = m_glyph.copy(width, 0, width, m_glyph.height());
         icon.addPixmap(WithTransparentBackground(disabled), QIcon::Disabled);
     }
     setIcon(icon);
-    setIconSize(QSize(width, glyph_.height()));
+    setIconSize(QSize(width, m_glyph.height()));
 }
 
-void BitBtn::closeWindowIfCloseKind() {
-    if (kind_ == Close)
+void GlyphButton::closeWindowIfCloseKind() {
+    if (m_kind == Close)
         window()->close();
 }
 
-bool BitBtn::event(QEvent *e) {
+bool GlyphButton::event(QEvent *e) {
     // Qt's own accelerator handling focuses the button and clicks it 100 ms later; the program's
     // buttons click at once and leave the focus where it is.
     if (e->type() == QEvent::Shortcut) {
@@ -133,3 +135,5 @@ bool BitBtn::event(QEvent *e) {
     }
     return QPushButton::event(e);
 }
+
+} // namespace tipplomat

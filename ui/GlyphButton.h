@@ -15,7 +15,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-class BitBtn : public QPushButton {
+namespace tipplomat {
+
+class GlyphButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(Kind kind READ kind WRITE setKind)
     Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
@@ -26,27 +28,27 @@ public:
     enum Kind { Custom, OK, Retry, Close, All, Help };
     Q_ENUM(Kind)
 
-    explicit BitBtn(QWidget *parent = nullptr);
+    explicit GlyphButton(QWidget *parent = nullptr);
 
-    Kind kind() const { return kind_; }
+    Kind kind() const { return m_kind; }
     void setKind(Kind kind);
 
-    QPixmap glyph() const { return glyph_; }
+    QPixmap glyph() const { return m_glyph; }
     void setGlyph(const QPixmap &glyph);
 
     // The picture file the glyph was loaded from ("next-bottle.png"); empty for a glyph given as
     // a pixmap.
-    QString glyphName() const { return glyphName_; }
+    QString glyphName() const { return m_glyphName; }
     void setGlyphName(const QString &fileName);
 
-    int numGlyphs() const { return numGlyphs_; }
+    int numGlyphs() const { return m_numGlyphs; }
     void setNumGlyphs(int count);
 
     // The image shown on an enabled button: the glyph's first image, its background transparent.
     QPixmap normalGlyph() const;
 
     // The stock caption of a kind ("&Retry"); empty for Custom.
-    static QString StockCaption(Kind kind);
+    static QString stockCaption(Kind kind);
 
 protected:
     bool event(QEvent *e) override;
@@ -55,8 +57,10 @@ private:
     void updateIcon();
     void closeWindowIfCloseKind();
 
-    Kind kind_ = Custom;
-    QPixmap glyph_;
-    QString glyphName_;
-    int numGlyphs_ = 1;
+    Kind m_kind = Custom;
+    QPixmap m_glyph;
+    QString m_glyphName;
+    int m_numGlyphs = 1;
 };
+
+} // namespace tipplomat

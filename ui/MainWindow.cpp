@@ -1,0 +1,140 @@
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include "BlockBarPainter.h"
+#include "CoreText.h"
+#include "Dispatch.h"
+
+#include "decimal4.h"
+
+#include <QFocusEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <string>
+
+namespace tipplomat {
+
+namespace {
+
+const QString kZero = QStringLiteral("0");
+
+} // namespace
+
+MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
+    : DialogWindow(parent), m_ui(std::make_unique<Ui::MainWindow>()),
+      m_decimalSeparator(decimalSeparator) {
+    m_ui->setupUi(this);
+    BlockBarPainter::install(m_ui->perMilleBar);
+    finishForm();
+    connectHandlers();
+    showBottleNumber();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectHandlers() {
+    ConnectClick(m_ui->nextBottleButton, this, &MainWindow::addNextBottle);
+    ConnectClick(m_ui->calculateButton, this, &MainWindow::calculateNow);
+    ConnectClick(m_ui->newTestButton, this, &MainWindow::startNewTest);
+    ConnectClick(m_ui->infoButton, this, &MainWindow::showInfo);
+    // The close button has no handler: its Close kind closes the window, which ends the program.
+
+    for (QLineEdit *field :
+         {m_ui->weightEdit, m_ui->durationEdit, m_ui->percentEdit, m_ui->litresEdit})
+        field->installEventFilter(this);
+}
+
+void MainWindow::addNextBottle() {
+    const Decimal4 figure = addEnteredBottle(AddBottleForm::NextBottle);
+    // QProgressBar ignores a value outside its range instead of showing an empty or full bar.
+    QProgressBar *bar = m_ui->perMilleBar;
+    bar->setValue(std::clamp<int>(BarPosition(figure), bar->minimum(), bar->maximum()));
+}
+
+void MainWindow::calculateNow() {
+    // The bar is left alone: it shows the figure of the last Next Bottle.
+    const Decimal4 figure = addEnteredBottle(AddBottleForm::CalculateNow);
+    emit verdictReady(ChooseVerdict(figure, m_decimalSeparator));
+}
+
+Decimal4 MainWindow::addEnteredBottle(AddBottleForm form) {
+    // Both calculations run before anything is written: a bad hours text must not leave the
+    // bottle counted with its fields still filled in, or a retry would count it twice.
+    const std::string total =
+        AddBottle(ToCoreText(m_ui->litresEdit->text()), ToCoreText(m_ui->percentEdit->text()),
+                  ToCoreText(m_ui->weightEdit->text()), ToCoreText(m_ui->totalEdit->text()), form,
+                  m_decimalSeparator);
+    const Decimal4 figure =
+        CurrentPerMille(total, ToCoreText(m_ui->durationEdit->text()), m_decimalSeparator);
+
+    m_ui->totalEdit->setText(FromCoreText(total));
+    // Wraps at the top of the 32-bit range like the counter it stands for, without the
+    // undefined behaviour of a signed overflow.
+    m_bottleNumber = static_cast<int>(static_cast<unsigned>(m_bottleNumber) + 1u);
+    showBottleNumber();
+    m_ui->percentEdit->setText(kZero);
+    m_ui->litresEdit->setText(kZero);
+    m_ui->percentEdit->setFocus(Qt::OtherFocusReason);
+    return figure;
+}
+
+void MainWindow::startNewTest() {
+    for (QLineEdit *field : {m_ui->weightEdit, m_ui->durationEdit, m_ui->percentEdit,
+                             m_ui->litresEdit, m_ui->totalEdit})
+        field->setText(kZero);
+    m_bottleNumber = 1;
+    showBottleNumber();
+    m_ui->weightEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showInfo() {
+    emit infoRequested();
+}
+
+void MainWindow::selectOnEntry(QLineEdit *field) {
+    // Cursor at the end of the selection, so the end of a long text comes into view.
+    field->setSelection(0, field->text().length());
+}
+
+void MainWindow::useDecimalSeparator(char separator) {
+    const char previous = m_decimalSeparator;
+    // In force from now on, even if the total below cannot be read.
+    m_decimalSeparator = separator;
+    const Decimal4 total = ParseDecimal4(ToCoreText(m_ui->totalEdit->text()), previous);
+    m_ui->totalEdit->setText(FromCoreText(FormatDecimal4(total, separator)));
+}
+
+void MainWindow::showBottleNumber() {
+    m_ui->bottleBox->setTitle(FromCoreText(BottleCaption(m_bottleNumber)));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusIn)
+        entered(static_cast<QLineEdit *>(watched), *static_cast<QFocusEvent *>(event));
+    return DialogWindow::eventFilter(watched, event);
+}
+
+void MainWindow::entered(QLineEdit *field, const QFocusEvent &event) {
+    // Getting the focus back with the window, or from a popup menu, is no entry into the field.
+    if (event.reason() == Qt::PopupFocusReason)
+        return;
+    if (event.reason() == Qt::ActiveWindowFocusReason && field == m_focusWhenDeactivated)
+        return;
+
+    const auto run = [this, field] { Dispatch([this, field] { selectOnEntry(field); }); };
+    if (event.reason() == Qt::MouseFocusReason)
+        // The click that gave the focus places the cursor after this event; the selection
+        // follows once the click has been handled, or the cursor would undo it.
+        QTimer::singleShot(0, field, run);
+    else
+        run();
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        m_focusWhenDeactivated = focusWidget();
+    DialogWindow::changeEvent(event);
+}
+
+} // namespace tipplomat

@@ -1,0 +1,76 @@
+#pragma once
+
+// The main window: weight, duration and the bottles of one drinking test, the bar with the
+// current figure, and the buttons for the next bottle, the verdict, a new test, the info window
+// and closing the program.
+//
+// The state of a test lives in the window: the running total as the text of the hidden total
+// field, the bottle number in bottleNumber(). Every handler is connected through Dispatch, so an
+// error ends the handler and is shown in the error box. The window knows no other window: it
+// reports a verdict and a request for the info window by its signals.
+
+#include "DialogWindow.h"
+
+#include "alcohol.h"
+#include "verdict.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QFocusEvent;
+class QLineEdit;
+
+namespace Ui {
+class MainWindow;
+}
+
+namespace tipplomat {
+
+class MainWindow : public DialogWindow {
+    Q_OBJECT
+
+public:
+    // `decimalSeparator` is the one the number texts are read and written with.
+    explicit MainWindow(char decimalSeparator, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The number of the bottle being entered, 1 at the start of a test.
+    int bottleNumber() const { return m_bottleNumber; }
+
+    // The handlers of the buttons and fields.
+    void addNextBottle();
+    void calculateNow();
+    void startNewTest();
+    void showInfo();
+    void selectOnEntry(QLineEdit *field);
+
+    // The decimal separator changed to `separator`: the running total, which the program wrote
+    // under the old one, is written again under the new one. Texts the user typed stay as typed.
+    void useDecimalSeparator(char separator);
+
+signals:
+    // Calculate now found `verdict` for the current figure.
+    void verdictReady(const tipplomat::Verdict &verdict);
+    // The user asked for the info window.
+    void infoRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    Decimal4 addEnteredBottle(AddBottleForm form);
+    void connectHandlers();
+    void entered(QLineEdit *field, const QFocusEvent &event);
+    void showBottleNumber();
+
+    const std::unique_ptr<Ui::MainWindow> m_ui;
+    char m_decimalSeparator;
+    int m_bottleNumber = 1;
+    // The field that had the focus when the window last became inactive: getting it back on
+    // reactivation is not an entry.
+    QPointer<QWidget> m_focusWhenDeactivated;
+};
+
+} // namespace tipplomat
