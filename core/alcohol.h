@@ -6,12 +6,12 @@
 //     litres * 7.8 * percent / (weight * 0.7)   per mille
 // to a running total, and the current figure is that total less 0.15 per mille per hour.
 //
-// Every operation takes texts as they stand in the fields, with the decimal separator they are
-// written in, and parses them with ParseDecimal4 in a fixed order; the first bad text ends the
-// operation with EConvertError quoting it. The arithmetic is extended (80-bit), one rounding per
-// step in the order documented below; a zero weight raises EZeroDivide (or EInvalidOp for 0 / 0),
-// and a result outside the Decimal4 range raises EInvalidOp. Nothing is written anywhere: callers
-// store the results.
+// Every operation takes texts as they stand in the fields, all written with the decimal
+// separator it is given, and parses them with ParseDecimal4 in
+// a fixed order; the first bad text ends the operation with EConvertError quoting it. The
+// arithmetic is extended (80-bit), one rounding per step in the order documented below; a zero
+// weight raises EZeroDivide (or EInvalidOp for 0 / 0), and a result outside the Decimal4 range
+// raises EInvalidOp. Nothing is written anywhere: callers store the results.
 
 #include "decimal4.h"
 
@@ -28,10 +28,10 @@ enum class AddBottleForm {
     CalculateNow, // q = (l * 7.8 * p) / w / 7000 * 10000
 };
 
-// Returns the new running total, FormatDecimal4(round(total + q), separator), with l, p, w and
-// total the counts of the parsed texts, parsed in the order litres, percent, weight, runningTotal.
-// The share q is formed before the total is parsed, so with a zero weight a bad total is never
-// reported.
+// Returns the new running total, FormatDecimal4(round(total + q)), with l, p, w and total the
+// counts of the parsed texts, parsed in the order litres, percent, weight, runningTotal. The share
+// q is formed before the total is parsed, so with a zero weight a bad total is never reported.
+// Every text, the returned total too, is written with `separator`.
 //     ("0.5", "5", "70", "0", either form)          -> "0.398"
 //     ("0.35", "0.5", "40", "0", NextBottle)        -> "0.0488"  (share exactly 487.5)
 //     ("0.35", "0.5", "40", "0", CalculateNow)      -> "0.0487"  (share just below 487.5)

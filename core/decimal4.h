@@ -10,9 +10,9 @@
 // ParseDecimal4 accepts, in this order:
 //     blanks* [+|-] digits* [sep digits*] [(E|e) [+|-] digits*] blanks*
 // where "blanks" are the character ' ' only (a tab is an ordinary, invalid character), "sep" is
-// the decimal separator the caller passes, and at least one digit or the separator must stand
-// before the exponent. No digit grouping. An exponent marker without digits reads as e0 ("1e-" is
-// 1). Exponent digits are read only while the exponent is below 500; a digit left over after that
+// the separator passed in, and at least one digit or the separator must stand before the
+// exponent. No digit grouping. An exponent marker without digits reads as e0 ("1e-" is 1).
+// Exponent digits are read only while the exponent is below 500; a digit left over after that
 // makes the text invalid ("1e5000"), while "1e500" is read and is simply out of range.
 //
 // Rounding: the digits are accumulated into an extended (80-bit) value, scaled by powers of ten

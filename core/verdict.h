@@ -9,9 +9,9 @@
 //     20000 < c <= 35000    "Hey, you can not know that you drunk ..."    warning picture
 //     35000 < c <= 50000    "Hey, do not play with this alcool meter. ..." warning picture
 //     c > 50000             "I think you are a current drinker ..."       warning picture
-// The text is the row's prefix, FormatDecimal4 of the figure under `separator`, then " for
-// thousand.":
+// The text is the row's prefix, FormatDecimal4 of the figure, then " for thousand.":
 //     0.098 -> "You can drive ... You have already 0.098 for thousand."
+// The figure is written with the separator that ChooseVerdict is given.
 // Every figure has exactly one verdict; ChooseVerdict keeps no state and cannot fail.
 
 #include "decimal4.h"
