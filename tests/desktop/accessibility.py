@@ -226,8 +226,8 @@ def run_calculation(binary, workdir, shots, check):
     program = Program(binary, workdir, shots, 1, "accessibility")
     try:
         since = reader.mark()
-        main = program.wait_for_window(MAIN_TITLE)
-        program.wait_until_active(main, MAIN_TITLE)
+        main = program.wait_for_window(MAIN_TITLE, SPEECH_TIMEOUT)
+        program.wait_until_active(main, MAIN_TITLE, SPEECH_TIMEOUT)
         report("main window appears", reader.wait_for(since, MAIN_TITLE + " dialog"))
 
         # The focus starts in the weight field; Tab runs hours, percent, litres, weight, and
@@ -247,7 +247,7 @@ def run_calculation(binary, workdir, shots, check):
 
         since = reader.mark()
         keys("alt+a")  # Calculate now, with an empty bottle
-        result = program.wait_for_window("Result")
+        result = program.wait_for_window("Result", SPEECH_TIMEOUT)
         expect_speech(reader, since, "Alt+A (Calculate now)",
                       ("Result dialog", "You have 3.45 for thousand."), check)
         picture_checks(program.process.pid, "Result", {"Warning"}, check)
@@ -256,7 +256,7 @@ def run_calculation(binary, workdir, shots, check):
         # Another bottle and Calculate now while the Result window is still shown: its verdict
         # changes in place, and the screen reader is told.
         activate(main)
-        program.wait_until_active(main, MAIN_TITLE)
+        program.wait_until_active(main, MAIN_TITLE, SPEECH_TIMEOUT)
         type_text("5")
         keys("Tab")
         type_text("0.5")
@@ -270,19 +270,19 @@ def run_calculation(binary, workdir, shots, check):
 
         since = reader.mark()
         keys("Return")  # OK
-        program.wait_until_active(main, MAIN_TITLE)
+        program.wait_until_active(main, MAIN_TITLE, SPEECH_TIMEOUT)
         report("Enter (OK)", reader.wait_for(since, MAIN_TITLE + " dialog"))
 
         since = reader.mark()
         keys("alt+i")
-        program.wait_for_window("Info")
+        program.wait_for_window("Info", SPEECH_TIMEOUT)
         expect_speech(reader, since, "Alt+I (Info)", (
             "Info dialog Tipplomat 2000 is a freeware program to show you how fast you could "
             "get drunk.",), check)
         picture_checks(program.process.pid, "Info", {"Program icon"}, check)
         since = reader.mark()
         keys("Return")
-        program.wait_until_active(main, MAIN_TITLE)
+        program.wait_until_active(main, MAIN_TITLE, SPEECH_TIMEOUT)
         reader.wait_for(since, MAIN_TITLE + " dialog")
 
         # A bad weight: the focus is back in the percent field; the ring runs backwards through
@@ -293,13 +293,13 @@ def run_calculation(binary, workdir, shots, check):
         type_text("abc")
         since = reader.mark()
         keys("Return")
-        box = program.wait_for_window(ERROR_TITLE)
+        box = program.wait_for_window(ERROR_TITLE, SPEECH_TIMEOUT)
         expect_speech(reader, since, "Enter with a weight of 'abc'",
                       ("alert Tipplomat2000.", "'abc' is not a valid floating point value."),
                       check)
         program.screenshot("error", box)
         keys("Return")
-        program.wait_until_gone(ERROR_TITLE)
+        program.wait_until_gone(ERROR_TITLE, SPEECH_TIMEOUT)
         program.assert_running("after the error box was closed")
     except Failure:
         program.screenshot("failure")
@@ -388,7 +388,7 @@ def main():
         desktop = bus = None
         try:
             binary = args.program or install(args.build, workdir)
-            desktop = Desktop(workdir)
+            desktop = Desktop(workdir, "jwm")
             bus = SessionBus(workdir)
             run_calculation(binary, workdir, args.shots, check)
         except Failure as failure:
