@@ -1,5 +1,6 @@
 #include "DialogWindow.h"
 
+#include "AccessibleDialog.h"
 #include "FrameExtents.h"
 #include "Pictures.h"
 
@@ -20,6 +21,8 @@ namespace tipplomat {
 DialogWindow::DialogWindow(QWidget *parent) : QDialog(parent) {
     // The forms name pictures that must be registered before setupUi loads them.
     EnsurePicturesLoaded();
+    // Before the form loads, so that no accessible interface of the window exists without it.
+    installAccessibleDialogs();
 
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "AccessibleDialog.h"
 #include "BlockBarPainter.h"
 #include "CoreText.h"
 #include "Dispatch.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace tipplomat {
 
@@ -27,6 +29,7 @@ MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
     m_ui->setupUi(this);
     BlockBarPainter::install(m_ui->perMilleBar);
     finishForm();
+    describeForScreenReaders();
     connectHandlers();
     showBottleNumber();
 }
@@ -49,7 +52,10 @@ void MainWindow::addNextBottle() {
     const Decimal4 figure = addEnteredBottle(AddBottleForm::NextBottle);
     // QProgressBar ignores a value outside its range instead of showing an empty or full bar.
     QProgressBar *bar = m_ui->perMilleBar;
+    // Qt tells a screen reader of both changes: the position, and the figure in the description.
     bar->setValue(std::clamp<int>(BarPosition(figure), bar->minimum(), bar->maximum()));
+    m_barFigure = figure;
+    describeBarFigure();
 }
 
 void MainWindow::calculateNow() {
@@ -101,8 +107,32 @@ void MainWindow::useDecimalSeparator(char separator) {
     const char previous = m_decimalSeparator;
     // In force from now on, even if the total below cannot be read.
     m_decimalSeparator = separator;
+    describeBarFigure();
     const Decimal4 total = ParseDecimal4(ToCoreText(m_ui->totalEdit->text()), previous);
     m_ui->totalEdit->setText(FromCoreText(FormatDecimal4(total, separator)));
+}
+
+void MainWindow::describeForScreenReaders() {
+    // Each prompt is its field's buddy in the form, which names the field; the unit beside the
+    // field is read after its value.
+    const std::pair<QLineEdit *, QLabel *> units[] = {
+        {m_ui->weightEdit, m_ui->kgLabel},
+        {m_ui->durationEdit, m_ui->hoursLabel},
+        {m_ui->percentEdit, m_ui->percentUnitLabel},
+        {m_ui->litresEdit, m_ui->litresUnitLabel},
+    };
+    for (const auto &[field, unit] : units)
+        field->setAccessibleDescription(unit->text());
+    keepFromScreenReaders(m_ui->totalEdit);
+    describeBarFigure();
+}
+
+void MainWindow::describeBarFigure() {
+    // The bar's position is tenths of per mille, clamped to its range; the figure it stands for,
+    // as the user writes numbers, is what a screen reader should say.
+    m_ui->perMilleBar->setAccessibleDescription(
+        FromCoreText(FormatDecimal4(m_barFigure, m_decimalSeparator)) +
+        QStringLiteral(" per mille"));
 }
 
 void MainWindow::showBottleNumber() {

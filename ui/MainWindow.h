@@ -64,10 +64,14 @@ private:
     void connectHandlers();
     void entered(QLineEdit *field, const QFocusEvent &event);
     void showBottleNumber();
+    void describeForScreenReaders();
+    void describeBarFigure();
 
     const std::unique_ptr<Ui::MainWindow> m_ui;
     char m_decimalSeparator;
     int m_bottleNumber = 1;
+    // The figure that the bar last showed, for the bar's description.
+    Decimal4 m_barFigure{};
     // The field that had the focus when the window last became inactive: getting it back on
     // reactivation is not an entry.
     QPointer<QWidget> m_focusWhenDeactivated;

@@ -16,6 +16,9 @@ ResultWindow::ResultWindow(QWidget *parent)
 ResultWindow::~ResultWindow() = default;
 
 void ResultWindow::showVerdict(const Verdict &verdict) {
+    // QLabel::setText reports a changed text to screen readers as a change of the label's name:
+    // a new verdict on a window that is already shown, and so is not read out afresh, still
+    // reaches them. The label stays a plain label, which a screen reader reads with the window.
     m_ui->verdictLabel->setText(FromCoreText(verdict.text));
     const bool warning = verdict.picture == Picture::Warning;
     m_ui->warningImage->setVisible(warning);

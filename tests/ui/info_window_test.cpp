@@ -6,6 +6,7 @@
 #include "InfoWindow.h"
 #include "ResultWindow.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -114,6 +115,29 @@ private slots:
         const QImage icon = ui.leftImage->pixmap().toImage();
         QCOMPARE(icon.size(), QSize(32, 32));
         QCOMPARE(ui.rightImage->pixmap().toImage(), icon);
+    }
+
+    void screenReadersFindThePicturesAndReadTheDescriptionFirst() {
+        for (QLabel *picture : {ui.leftImage, ui.rightImage}) {
+            QAccessibleInterface *found = QAccessible::queryAccessibleInterface(picture);
+            QVERIFY(found);
+            QCOMPARE(found->role(), QAccessible::Graphic);
+            QCOMPARE(found->text(QAccessible::Name), QStringLiteral("Program icon"));
+        }
+        // The labels a screen reader reads out with the window, in the window's order: the
+        // description, whole, before the contact lines.
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form.get());
+        QVERIFY(window);
+        QStringList texts;
+        for (int index = 0; index < window->childCount(); ++index) {
+            QAccessibleInterface *child = window->child(index);
+            if (child->role() == QAccessible::StaticText)
+                texts.append(child->text(QAccessible::Name));
+        }
+        QCOMPARE(texts.value(0), ui.descriptionLabel->text());
+        QCOMPARE(texts.mid(1), QStringList({"Tipplomat", "The Tipplomat developers", "Exampleland",
+                                            "12345 Exampletown", "tipplomat@example.org",
+                                            "https://www.example.org/tipplomat"}));
     }
 
     void descriptionAndContactLinesStayInTheirPlaces() {

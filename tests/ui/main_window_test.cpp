@@ -11,6 +11,7 @@
 #include "ProgramWindows.h"
 #include "ResultWindow.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -281,42 +282,53 @@ private slots:
         QTest::addColumn<int>("bar");
         QTest::addColumn<QString>("laterHours"); // then an empty bottle with these hours
         QTest::addColumn<int>("laterBar");
+        // What a screen reader finds in the bar's description: the figure, not the position.
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("laterFigure");
         QTest::newRow("3.45 per mille") << "80"
                                         << "3"
                                         << "40"
                                         << "0.7"
-                                        << "3.9" << 34 << "" << 0;
+                                        << "3.9" << 34 << "" << 0 << "3.45"
+                                        << "";
         QTest::newRow("0.098: below one block") << "70"
                                                 << "2"
                                                 << "5"
                                                 << "0.5"
-                                                << "0.398" << 0 << "" << 0;
+                                                << "0.398" << 0 << "" << 0 << "0.098"
+                                                << "";
         QTest::newRow("exactly 5.0 fills") << "7.8"
                                            << "0"
                                            << "5"
                                            << "0.7"
-                                           << "5" << 50 << "" << 0;
+                                           << "5" << 50 << "" << 0 << "5"
+                                           << "";
         QTest::newRow("31.2 stays full") << "10"
                                          << "0"
                                          << "40"
                                          << "0.7"
-                                         << "31.2" << 50 << "" << 0;
+                                         << "31.2" << 50 << "" << 0 << "31.2"
+                                         << "";
         // 2^32 + 10 tenths: a position cut to 32 bits would show 10 blocks.
-        QTest::newRow("huge figure does not wrap") << "7.8"
-                                                   << "0"
-                                                   << "429496730.6"
-                                                   << "0.7"
-                                                   << "429496730.6" << 50 << "" << 0;
+        QTest::newRow("huge figure does not wrap")
+            << "7.8"
+            << "0"
+            << "429496730.6"
+            << "0.7"
+            << "429496730.6" << 50 << "" << 0 << "429496730.6"
+            << "";
         QTest::newRow("more hours than the total empties") << "80"
                                                            << "0"
                                                            << "40"
                                                            << "0.7"
-                                                           << "3.9" << 39 << "100" << 0;
+                                                           << "3.9" << 39 << "100" << 0 << "3.9"
+                                                           << "0";
         QTest::newRow("fewer hours fill up again") << "80"
                                                    << "30"
                                                    << "40"
                                                    << "0.7"
-                                                   << "3.9" << 0 << "1" << 37;
+                                                   << "3.9" << 0 << "1" << 37 << "0"
+                                                   << "3.75";
     }
     void nextBottleMovesTheBarWithinItsRange() {
         QFETCH(QString, weight);
@@ -327,6 +339,14 @@ private slots:
         QFETCH(int, bar);
         QFETCH(QString, laterHours);
         QFETCH(int, laterBar);
+        QFETCH(QString, figure);
+        QFETCH(QString, laterFigure);
+        QAccessibleInterface *barForScreenReaders =
+            QAccessible::queryAccessibleInterface(mainUi.perMilleBar);
+        QVERIFY(barForScreenReaders && barForScreenReaders->valueInterface());
+        QCOMPARE(barForScreenReaders->text(QAccessible::Name), QStringLiteral("Blood alcohol"));
+        QCOMPARE(barForScreenReaders->text(QAccessible::Description),
+                 QStringLiteral("0 per mille"));
         QVERIFY(fill(weight, hours, percent, litres));
 
         click(mainUi.nextBottleButton);
@@ -339,6 +359,10 @@ private slots:
         QVERIFY(!after.resultShown);
         QCOMPARE(QApplication::focusWidget(), mainUi.percentEdit);
         QCOMPARE(mainUi.percentEdit->selectedText(), QStringLiteral("0"));
+        QCOMPARE(barForScreenReaders->text(QAccessible::Description), figure + " per mille");
+        // The value interface keeps the raw position within the bar's range.
+        QCOMPARE(barForScreenReaders->valueInterface()->currentValue().toInt(), bar);
+        QCOMPARE(barForScreenReaders->valueInterface()->maximumValue().toInt(), 50);
 
         if (laterHours.isEmpty())
             return;
@@ -348,6 +372,81 @@ private slots:
         QCOMPARE(after.fields.at(4), total);
         QCOMPARE(after.bar, laterBar);
         QCOMPARE(after.bottle, 3);
+        QCOMPARE(barForScreenReaders->text(QAccessible::Description), laterFigure + " per mille");
+    }
+
+    void calculateNowLeavesTheBarsDescriptionAlone() {
+        QVERIFY(fill("80", "3", "40", "0.7"));
+        click(mainUi.nextBottleButton);
+        QVERIFY(type(mainUi.percentEdit, "5"));
+        QVERIFY(type(mainUi.litresEdit, "0.5"));
+        click(mainUi.calculateButton);
+        QVERIFY(QTest::qWaitForWindowExposed(resultWindow));
+        // The figure is 3.7982 now, but the bar still shows the one of the last Next Bottle.
+        QCOMPARE(mainUi.perMilleBar->accessibleDescription(), QStringLiteral("3.45 per mille"));
+    }
+
+    void screenReadersNameEachFieldByItsLabel_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("weight") << "weightEdit"
+                                << "Please enter your weight:"
+                                << "kg";
+        QTest::newRow("duration") << "durationEdit"
+                                  << "Please enter the consummation duration:"
+                                  << "hours";
+        QTest::newRow("percent") << "percentEdit"
+                                 << "Please enter the alcool pourcentage of the bottle:"
+                                 << "%";
+        QTest::newRow("litres") << "litresEdit"
+                                << "Please enter how much did you drink from this bottle:"
+                                << "litre(s)";
+    }
+    void screenReadersNameEachFieldByItsLabel() {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        QFETCH(QString, unit);
+        auto *edit = child<QLineEdit>(mainWindow, field);
+        QVERIFY(edit);
+        QAccessibleInterface *fieldForScreenReaders = QAccessible::queryAccessibleInterface(edit);
+        QVERIFY(fieldForScreenReaders);
+        QCOMPARE(fieldForScreenReaders->text(QAccessible::Name), label);
+        QCOMPARE(fieldForScreenReaders->text(QAccessible::Description), unit);
+
+        // The name comes from the prompt beside the field, which labels it (a field in the bottle's
+        // group box is labelled by the box too)...
+        QList<QLabel *> prompts;
+        for (const auto &relation : fieldForScreenReaders->relations(QAccessible::Label))
+            if (auto *prompt = qobject_cast<QLabel *>(relation.first->object()))
+                prompts.append(prompt);
+        QCOMPARE(prompts.size(), 1);
+        QLabel *prompt = prompts.first();
+        QCOMPARE(prompt->text(), label);
+        QCOMPARE(prompt->parentWidget(), edit->parentWidget());
+        // ... and gains no mnemonic for it: its text stays plain, with no '&' to underline.
+        QCOMPARE(prompt->textFormat(), Qt::PlainText);
+        QVERIFY(!label.contains(QLatin1Char('&')));
+    }
+
+    void theHiddenTotalIsOutOfTheAccessibilityTree() {
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(mainWindow);
+        QVERIFY(window);
+        // Every other child widget is listed, in creation order, and each finds its own place.
+        QList<QObject *> listed;
+        for (int index = 0; index < window->childCount(); ++index) {
+            QAccessibleInterface *child = window->child(index);
+            QVERIFY(child);
+            QCOMPARE(window->indexOfChild(child), index);
+            QCOMPARE(child->parent()->object(), mainWindow);
+            listed.append(child->object());
+        }
+        QList<QObject *> expected;
+        for (QWidget *widget : mainWindow->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (widget != mainUi.totalEdit)
+                expected.append(widget);
+        QCOMPARE(listed, expected);
+        QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(mainUi.totalEdit)), -1);
     }
 
     void calculateNowLeavesTheBarAloneAndNextBottleCatchesUp() {
@@ -739,6 +838,7 @@ private slots:
         switchTo("de_DE.UTF-8");
         const uitest::MainWindowState german = state();
         QCOMPARE(german.fields, QStringList({"70", "1.5", "5", "0.5", "0,398"}));
+        QCOMPARE(mainUi.perMilleBar->accessibleDescription(), QStringLiteral("0,098 per mille"));
 
         // The typed texts stay as typed, so "1.5" no longer reads as a number...
         fixture.expectBox();
@@ -753,10 +853,13 @@ private slots:
         click(mainUi.nextBottleButton);
         QCOMPARE(mainUi.totalEdit->text(), QStringLiteral("0,796"));
         QCOMPARE(mainUi.perMilleBar->value(), 5); // 0.796 - 0.225
+        QCOMPARE(mainUi.perMilleBar->accessibleDescription(), QStringLiteral("0,571 per mille"));
 
         switchTo("C.UTF-8");
         QCOMPARE(mainUi.totalEdit->text(), QStringLiteral("0.796"));
         QCOMPARE(mainUi.durationEdit->text(), QStringLiteral("1,5"));
+        // The bar's figure, too, is written the way the user now writes numbers.
+        QCOMPARE(mainUi.perMilleBar->accessibleDescription(), QStringLiteral("0.571 per mille"));
     }
 };
 

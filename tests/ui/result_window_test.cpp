@@ -8,6 +8,7 @@
 #include "decimal4.h"
 #include "verdict.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QWindow>
@@ -130,6 +131,21 @@ private slots:
         QCOMPARE(!ui.warningImage->isHidden(), warningShown);
         QCOMPARE(!ui.noEntryImage->isHidden(), !warningShown);
         QVERIFY2(form->isHidden(), "showVerdict must not show the window");
+
+        // A screen reader exploring the window finds the sign by its name...
+        QLabel *shown = warningShown ? ui.warningImage : ui.noEntryImage;
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(picture);
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        QCOMPARE(picture->text(QAccessible::Name),
+                 warningShown ? QStringLiteral("Warning") : QStringLiteral("No entry"));
+        // ... and the verdict as a plain label of its own, related to nothing: a screen reader
+        // reads such labels out when the window appears.
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(ui.verdictLabel);
+        QVERIFY(label);
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->text(QAccessible::Name), QString::fromStdString(verdict.text));
+        QVERIFY(label->relations().isEmpty());
     }
 
     void okHidesWindowAndPicturesButKeepsText() {
