@@ -301,6 +301,12 @@ def run_calculation(binary, workdir, shots, check):
         keys("Return")
         program.wait_until_gone(ERROR_TITLE, SPEECH_TIMEOUT)
         program.assert_running("after the error box was closed")
+
+        # The program ends as usual with a screen reader attached (and, in a sanitizer build,
+        # with nothing leaked or corrupted by the accessibility bridge).
+        keys("alt+c")
+        code = program.wait_for_exit(SPEECH_TIMEOUT)
+        check(code == 0, "Alt+C: exit code %d, expected 0; output:\n%s" % (code, program.log()))
     except Failure:
         program.screenshot("failure")
         raise
