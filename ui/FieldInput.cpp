@@ -1,0 +1,23 @@
+#include "FieldInput.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <limits>
+
+void FieldInput::Install(QLineEdit *field) {
+    field->setMaxLength(std::numeric_limits<int>::max());
+    field->installEventFilter(new FieldInput(field));
+}
+
+bool FieldInput::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        const bool alt = key.modifiers().testFlag(Qt::AltModifier);
+        const bool control = key.modifiers().testFlag(Qt::ControlModifier);
+        // Editing keys held with Alt (arrows, Backspace) carry no printable text and go on.
+        if (alt && !control && !key.text().isEmpty() && key.text().at(0).isPrint())
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
