@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <qdrawutil.h>
 
+namespace tipplomat {
+
 namespace {
 
 // How far the caption stands in from the frame's left edge, and the room that the line leaves
@@ -22,7 +24,7 @@ const QStyleOptionGroupBox *WithCaption(QStyle::ComplexControl control,
 
 } // namespace
 
-void ClassicGroupBoxStyle::Apply(QGroupBox *box) {
+void ClassicGroupBoxStyle::apply(QGroupBox *box) {
     // Made once per application object, which owns it.
     static QPointer<ClassicGroupBoxStyle> style;
     if (!style) {
@@ -88,3 +90,5 @@ void ClassicGroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleO
     // would move its frame down by a text line of its own).
     qDrawShadeRect(painter, option->rect, option->palette, true, 1, 0);
 }
+
+} // namespace tipplomat

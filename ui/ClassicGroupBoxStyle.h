@@ -12,13 +12,15 @@
 
 class QGroupBox;
 
+namespace tipplomat {
+
 class ClassicGroupBoxStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
     // Draws `box` the classic way from now on. One style serves every group box and lives as
     // long as the application.
-    static void Apply(QGroupBox *box);
+    static void apply(QGroupBox *box);
 
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
                          const QWidget *widget) const override;
@@ -30,3 +32,5 @@ public:
 private:
     ClassicGroupBoxStyle() = default;
 };
+
+} // namespace tipplomat

@@ -5,7 +5,9 @@
 
 #include <limits>
 
-void FieldInput::Install(QLineEdit *field) {
+namespace tipplomat {
+
+void FieldInput::install(QLineEdit *field) {
     field->setMaxLength(std::numeric_limits<int>::max());
     field->installEventFilter(new FieldInput(field));
 }
@@ -21,3 +23,5 @@ bool FieldInput::eventFilter(QObject *watched, QEvent *event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace tipplomat

@@ -12,12 +12,14 @@
 
 class QLineEdit;
 
+namespace tipplomat {
+
 class FieldInput : public QObject {
     Q_OBJECT
 
 public:
     // Applies the rules to `field` from now on; what this installs belongs to the field.
-    static void Install(QLineEdit *field);
+    static void install(QLineEdit *field);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -25,3 +27,5 @@ protected:
 private:
     explicit FieldInput(QObject *parent) : QObject(parent) {}
 };
+
+} // namespace tipplomat
