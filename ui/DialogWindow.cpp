@@ -1,6 +1,8 @@
 #include "DialogWindow.h"
 
 #include "AccessibleDialog.h"
+#include "ClassicGroupBoxStyle.h"
+#include "FieldInput.h"
 #include "FrameExtents.h"
 #include "Pictures.h"
 
@@ -8,10 +10,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 
 #include <optional>
@@ -67,6 +71,10 @@ void DialogWindow::finishForm() {
                 label->resize(label->sizeHint());
         }
     }
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        FieldInput::install(field);
+    for (QGroupBox *box : findChildren<QGroupBox *>())
+        ClassicGroupBoxStyle::apply(box);
     setFixedSize(size());
 }
 

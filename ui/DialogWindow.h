@@ -19,7 +19,10 @@
 // - Keyboard: Enter clicks the default button (QPushButton's `default` property, set in the form
 //   or by an OK-kind GlyphButton) or the focused button; Space clicks the focused button; Alt + the
 //   underlined letter clicks its button, and while a button has the focus the letter alone
-//   does too; Escape does nothing (the close box still works).
+//   does too; Escape does nothing (the close box still works). Alt with a letter that no
+//   button carries does nothing, not even in an edit field.
+// - Edit fields keep every character typed or pasted into them: no length limit.
+// - Group boxes are drawn the classic way, the frame's top line through the caption's middle.
 // - Every label shows its text as plain text. A label whose form sets the dynamic property
 //   "autoSize" to true takes the size of its text once the form is loaded: one line high, or,
 //   with word wrap, its own width and as many lines as the text needs. A label whose form sets

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -234,6 +236,42 @@ private slots:
         for (QFrame *panel : {mainUi.drunkMark, mainUi.blackoutsMark, mainUi.deathMark}) {
             QCOMPARE(panel->frameShape(), QFrame::Panel);
             QCOMPARE(panel->frameShadow(), QFrame::Raised);
+        }
+    }
+
+    void bottleBoxFrameRunsThroughTheMiddleOfItsCaption() {
+        // Where the group box's style puts its caption and its frame.
+        QGroupBox *box = mainUi.bottleBox;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect caption = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                           QStyle::SC_GroupBoxLabel, box);
+        const QRect frame = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxFrame, box);
+        QVERIFY2(caption.isValid() && box->rect().contains(caption),
+                 qPrintable(QStringLiteral("caption at %1,%2").arg(caption.x()).arg(caption.y())));
+        // The frame's top line runs through the caption's vertical middle...
+        QVERIFY2(frame.top() >= caption.top() + (caption.height() - 1) / 2 &&
+                     frame.top() <= caption.top() + caption.height() / 2,
+                 qPrintable(QStringLiteral("frame top %1, caption rows %2 to %3")
+                                .arg(frame.top())
+                                .arg(caption.top())
+                                .arg(caption.bottom())));
+        // ... which interrupts it in from the left corner, ...
+        QVERIFY(caption.left() > frame.left());
+        QVERIFY(caption.right() < frame.right());
+        // ... and the frame keeps the box's other edges.
+        QCOMPARE(frame.left(), 0);
+        QCOMPARE(frame.right(), box->width() - 1);
+        QCOMPARE(frame.bottom(), box->height() - 1);
+        // Caption and frame line stay above every control in the box.
+        for (QWidget *control : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(caption.bottom() < control->y(), qPrintable(control->objectName()));
+            QVERIFY2(frame.top() < control->y(), qPrintable(control->objectName()));
         }
     }
 
@@ -698,6 +736,11 @@ private slots:
                                << "70";
         QTest::newRow("E alone in a field is typed") << false << int(Qt::Key_E) << none << ""
                                                      << "70e";
+        QTest::newRow("Alt+X, no button's letter: nothing typed")
+            << false << int(Qt::Key_X) << alt << ""
+            << "70";
+        QTest::newRow("Alt+X, button focused") << true << int(Qt::Key_X) << alt << ""
+                                               << "70";
         QTest::newRow("Escape in a field") << false << int(Qt::Key_Escape) << none << ""
                                            << "70";
         QTest::newRow("E alone, button focused")
@@ -746,6 +789,40 @@ private slots:
         QVERIFY(mainWindow->isVisible());
         QCOMPARE(infoWindow->isVisible(), clicked == QLatin1String("infoButton"));
         QCOMPARE(resultWindow->isVisible(), clicked == QLatin1String("calculateButton"));
+    }
+
+    void aLongTextIsKeptAndReadWhole_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<int>("bar");
+        // The other fields hold 80 kg, 3 hours, 40 % and 0.7 litres; the long text reads as 1.
+        QTest::newRow("weight") << "weightEdit"
+                                << "312" << 50;
+        QTest::newRow("hours") << "durationEdit"
+                               << "3.9" << 37;
+        QTest::newRow("percent") << "percentEdit"
+                                 << "0.0975" << 0;
+        QTest::newRow("litres") << "litresEdit"
+                                << "5.5714" << 50;
+    }
+    void aLongTextIsKeptAndReadWhole() {
+        QFETCH(QString, field);
+        QFETCH(QString, total);
+        QFETCH(int, bar);
+        QVERIFY(fill("80", "3", "40", "0.7"));
+        auto *edit = child<QLineEdit>(mainWindow, field);
+        // Far beyond the 32767 characters that a QLineEdit keeps by default: 39999 zeros
+        // pasted, then a 1 typed after them.
+        const QString zeros(39999, QLatin1Char('0'));
+        QVERIFY(uitest::typeOver(edit, zeros, true));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_1);
+        QCOMPARE(edit->text().size(), 40000);
+        QVERIFY(edit->text() == zeros + QLatin1Char('1'));
+
+        click(mainUi.nextBottleButton);
+        QCOMPARE(mainUi.totalEdit->text(), total);
+        QCOMPARE(mainUi.perMilleBar->value(), bar);
     }
 
     void aClickIntoAFieldSelectsItsText_data() {

@@ -5,7 +5,7 @@
 // block happens in a child process: this test binary started again with kChildFlag, which runs
 // RunProgram exactly as main() does and acts on the windows, as a user would, once the event
 // loop runs. The child reports what it saw on its standard output; its exit code is the
-// program's.
+// program's. Arguments after the child's plan are the program's command line, which it ignores.
 
 #include "UiFixture.h"
 
@@ -21,6 +21,7 @@
 
 #include <QProcess>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,12 @@ void ActAsUser() {
     Report(QStringLiteral("focus: %1 \"%2\"")
                .arg(QApplication::focusWidget()->objectName(), mainUi.weightEdit->selectedText()));
     Report(QStringLiteral("caption: ") + mainUi.bottleBox->title());
+    const bool leftToRight = QGuiApplication::layoutDirection() == Qt::LeftToRight &&
+                             mainWindow->layoutDirection() == Qt::LeftToRight &&
+                             mainUi.bottleBox->layoutDirection() == Qt::LeftToRight;
+    Report(QStringLiteral("direction: ") +
+           (leftToRight ? QStringLiteral("left to right") : QStringLiteral("right to left")));
+    Report(QStringLiteral("style: ") + QApplication::style()->name());
 
     const QStringList plan = g_childPlan.split(QLatin1Char(','));
     if (plan.contains(QStringLiteral("others"))) {
@@ -183,9 +191,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), uitest::InfoWindowParts(&info).okButton);
 
         fixture.expectBox([&](QMessageBox &box) {
-            // While the box is open, it is the active window and blocks the others.
+            // While the box is open, it is the active window and blocks the others. Activation
+            // arrives through the window system, after the box is shown.
             QCOMPARE(QApplication::activeModalWidget(), &box);
-            QVERIFY(QApplication::activeWindow() != &info);
+            QTRY_VERIFY(QApplication::activeWindow() != &info);
             box.button(QMessageBox::Ok)->click();
         });
         tipplomat::Dispatch([] { throw tipplomat::EZeroDivide(); });
@@ -208,19 +217,28 @@ private slots:
     void closingTheMainWindowEndsTheProgramWithCodeZero_data() {
         QTest::addColumn<QString>("plan");
         QTest::addColumn<bool>("othersShown");
-        QTest::newRow("close box") << "closebox" << false;
-        QTest::newRow("close box, result and info shown") << "closebox,others" << true;
-        QTest::newRow("Close button") << "button" << false;
-        QTest::newRow("Close button, result and info shown") << "button,others" << true;
-        QTest::newRow("Alt+C, result and info shown") << "altc,others" << true;
+        QTest::addColumn<QStringList>("arguments"); // the program's command line
+        QTest::newRow("close box") << "closebox" << false << QStringList();
+        QTest::newRow("close box, result and info shown")
+            << "closebox,others" << true << QStringList();
+        QTest::newRow("Close button") << "button" << false << QStringList();
+        QTest::newRow("Close button, result and info shown")
+            << "button,others" << true << QStringList();
+        QTest::newRow("Alt+C, result and info shown") << "altc,others" << true << QStringList();
+        // Options that Qt would act on, were they passed on to it: mirrored windows, another
+        // title, another style. The program reads no command line.
+        QTest::newRow("Alt+C, started with Qt's options, result and info shown")
+            << "altc,others" << true
+            << QStringList{"-reverse", "-qwindowtitle", "Other", "-style", "windows"};
     }
     void closingTheMainWindowEndsTheProgramWithCodeZero() {
         QFETCH(QString, plan);
         QFETCH(bool, othersShown);
+        QFETCH(QStringList, arguments);
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(kChildFlag), plan});
+                      QStringList{QString::fromLatin1(kChildFlag), plan} + arguments);
         QVERIFY(program.waitForFinished(30000));
         const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
         const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -234,6 +252,8 @@ private slots:
             QStringLiteral("centred: 1"),
             QStringLiteral("focus: weightEdit \"0\""),
             QStringLiteral("caption: 1. Bottle"),
+            QStringLiteral("direction: left to right"),
+            QStringLiteral("style: ") + QApplication::style()->name(),
             QStringLiteral("shown: result %1, info %1").arg(int(othersShown)),
             QStringLiteral("total: ") + (othersShown ? "0.398" : "0"),
             QStringLiteral("closed"),
@@ -243,11 +263,15 @@ private slots:
 };
 
 int main(int argc, char **argv) {
-    if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0) {
+    if (argc >= 3 && std::strcmp(argv[1], kChildFlag) == 0) {
         g_childPlan = QString::fromLocal8Bit(argv[2]);
         qAddPreRoutine(&PlanUserActions);
-        int programArgc = 1;
-        return tipplomat::RunProgram(programArgc, argv);
+        // The program's own name, then the arguments after the plan, as main() would get them.
+        std::vector<char *> programArgv{argv[0]};
+        programArgv.insert(programArgv.end(), argv + 3, argv + argc);
+        int programArgc = int(programArgv.size());
+        programArgv.push_back(nullptr);
+        return tipplomat::RunProgram(programArgc, programArgv.data());
     }
     tipplomat::Application application(argc, argv);
     ShellTest test;

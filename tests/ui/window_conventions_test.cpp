@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 
 #include "DialogWindow.h"
+#include "FrameExtents.h"
 #include "GlyphButton.h"
 #include "InfoWindow.h"
 #include "Pictures.h"
@@ -142,6 +143,30 @@ private slots:
         QCOMPARE(form->frameGeometry().topLeft(), dragged);
     }
 
+    void centredFramePositionDropsFractionsAndStaysOnTheArea_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("even room") << QRect(0, 0, 1024, 768) << QSize(308, 302) << QPoint(358, 233);
+        QTest::newRow("odd room: the half pixel dropped")
+            << QRect(0, 0, 1024, 768) << QSize(308, 303) << QPoint(358, 232);
+        QTest::newRow("exact fit") << QRect(0, 0, 308, 303) << QSize(308, 303) << QPoint(0, 0);
+        QTest::newRow("a second screen to the right")
+            << QRect(1280, 0, 1024, 768) << QSize(308, 303) << QPoint(1638, 232);
+        QTest::newRow("wider than the screen: at its left edge")
+            << QRect(0, 0, 300, 768) << QSize(308, 303) << QPoint(0, 232);
+        QTest::newRow("taller than the screen: at its top, one pixel too tall")
+            << QRect(0, 0, 1024, 302) << QSize(308, 303) << QPoint(358, 0);
+        QTest::newRow("larger than an offset screen: at its corner")
+            << QRect(100, 50, 200, 100) << QSize(308, 303) << QPoint(100, 50);
+    }
+    void centredFramePositionDropsFractionsAndStaysOnTheArea() {
+        QFETCH(QRect, area);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, expected);
+        QCOMPARE(tipplomat::CentredFramePosition(area, outer), expected);
+    }
+
     void showActivatesAShownWindowWithTheFocusOnOk_data() {
         AddWindowColumn();
         QTest::newRow("result") << "result";
@@ -238,6 +263,12 @@ private slots:
         QTest::keyClick(main.windowHandle(), Qt::Key_N, Qt::AltModifier);
         QCOMPARE(main.retryClicks, 1);
         QCOMPARE(QApplication::focusWidget(), main.edit);
+        // Alt with a letter that no button carries does nothing, and types nothing either.
+        QTest::keyClick(main.windowHandle(), Qt::Key_X, Qt::AltModifier);
+        QTest::keyClick(main.windowHandle(), Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(main.edit->text(), QStringLiteral("e"));
+        QCOMPARE(main.nextClicks, 1);
+        QCOMPARE(main.retryClicks, 1);
         QTest::mouseClick(main.retry, Qt::LeftButton);
         QCOMPARE(main.retryClicks, 2);
         QCOMPARE(QApplication::focusWidget(), main.retry);
