@@ -293,11 +293,34 @@ def windows_centred_by_outer_frame(program, main, scale):
     return "; ".join(problems)
 
 
+def alt_letter_without_button_types_nothing(program, main, scale):
+    """In the weight field, "7" then Alt+X (no button carries X) leaves "7": Enter (Next Bottle)
+    then adds a bottle of nothing, where "7x" would bring up the error box."""
+    activate(main)
+    keys("ctrl+a")
+    type_text("7")
+    keys("alt+x", "Return")
+    # The error box, if it comes, comes within moments; give it two seconds.
+    deadline = time.monotonic() + 2
+    box = []
+    while not box and time.monotonic() < deadline:
+        program.assert_running("after 7, Alt+X and Enter in the weight field")
+        box = program.windows(ERROR_TITLE)
+        time.sleep(0.05)
+    if not box:
+        return None
+    program.screenshot("alt-x-error", box[0])
+    keys("Return")
+    program.wait_until_gone(ERROR_TITLE)
+    return "the weight field took Alt+X as text: Next Bottle refused it in the error box"
+
+
 # Desktop details that a careful user notices, one row each: what is checked (the function's
 # doc string says how), and the check, which returns what it found wrong or nothing. They run
 # with the main window active and the focus in the weight field.
 DETAILS = [
     ("windows centred by their outer frames", windows_centred_by_outer_frame),
+    ("Alt+letter without a button types nothing", alt_letter_without_button_types_nothing),
 ]
 
 
