@@ -1,5 +1,7 @@
 #include "alcohol.h"
 
+#include "extended_constants.h"
+
 #include <limits>
 
 namespace tipplomat {
@@ -11,47 +13,57 @@ using extended::Divide;
 using extended::Multiply;
 using extended::Subtract;
 
-// Each constant is the extended value nearest to the decimal; the compiler rounds the literals.
-constexpr Extended kGramsPerLitrePercent = 7.8L;
-constexpr Extended kBodyWaterShare = 0.7L;
-constexpr Extended kBodyWaterShareDivisor = 7000; // 0.7 applied as / 7000 * 10000
-constexpr Extended kCountsPerUnit = 10000;
-constexpr Extended kEliminationPerHour = 0.15L;
-constexpr Extended kTenthsPerUnit = 10;
+using constants::BodyWaterShare;
+using constants::EliminationPerHour;
+using constants::GramsPerLitrePercent;
+
+// Whole numbers, exact in the extended format.
+const Extended &BodyWaterShareDivisor() { // 0.7 applied as / 7000 * 10000
+    static const Extended value(std::int64_t{7000});
+    return value;
+}
+const Extended &CountsPerUnit() {
+    static const Extended value(std::int64_t{10000});
+    return value;
+}
+const Extended &TenthsPerUnit() {
+    static const Extended value(std::int64_t{10});
+    return value;
+}
 
 } // namespace
 
 std::string AddBottle(std::string_view litres, std::string_view percent, std::string_view weight,
                       std::string_view runningTotal, AddBottleForm form, char separator) {
-    const Extended l = ParseDecimal4(litres, separator).count;
-    Extended a = Multiply(l, kGramsPerLitrePercent);
-    const Extended p = ParseDecimal4(percent, separator).count;
+    const Extended l(ParseDecimal4(litres, separator).count);
+    Extended a = Multiply(l, GramsPerLitrePercent());
+    const Extended p(ParseDecimal4(percent, separator).count);
     a = Multiply(p, a);
-    const Extended w = ParseDecimal4(weight, separator).count;
+    const Extended w(ParseDecimal4(weight, separator).count);
     Extended q;
     if (form == AddBottleForm::NextBottle) {
-        const Extended d = Multiply(w, kBodyWaterShare);
+        const Extended d = Multiply(w, BodyWaterShare());
         q = Divide(a, d);
     } else {
         q = Divide(a, w);
-        q = Divide(q, kBodyWaterShareDivisor);
-        q = Multiply(q, kCountsPerUnit);
+        q = Divide(q, BodyWaterShareDivisor());
+        q = Multiply(q, CountsPerUnit());
     }
-    const Extended t = ParseDecimal4(runningTotal, separator).count;
+    const Extended t(ParseDecimal4(runningTotal, separator).count);
     return FormatDecimal4(RoundToDecimal4(Add(t, q)), separator);
 }
 
 Decimal4 CurrentPerMille(std::string_view runningTotal, std::string_view hours, char separator) {
-    const Extended t = ParseDecimal4(runningTotal, separator).count;
-    const Extended h = ParseDecimal4(hours, separator).count;
-    const Extended e = Multiply(h, kEliminationPerHour);
+    const Extended t(ParseDecimal4(runningTotal, separator).count);
+    const Extended h(ParseDecimal4(hours, separator).count);
+    const Extended e = Multiply(h, EliminationPerHour());
     const Decimal4 figure = RoundToDecimal4(Subtract(t, e));
     return figure.count < 0 ? Decimal4{0} : figure;
 }
 
 std::int32_t BarPosition(Decimal4 figure) {
-    Extended x = Multiply(figure.count, kTenthsPerUnit);
-    x = Divide(x, kCountsPerUnit);
+    Extended x = Multiply(Extended(figure.count), TenthsPerUnit());
+    x = Divide(x, CountsPerUnit());
     const std::int64_t tenths = Truncate(x);
     if (tenths > std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();

@@ -9,9 +9,10 @@
 // Every operation takes texts as they stand in the fields, all written with the decimal
 // separator it is given, and parses them with ParseDecimal4 in
 // a fixed order; the first bad text ends the operation with EConvertError quoting it. The
-// arithmetic is extended (80-bit), one rounding per step in the order documented below; a zero
-// weight raises EZeroDivide (or EInvalidOp for 0 / 0), and a result outside the Decimal4 range
-// raises EInvalidOp. Nothing is written anywhere: callers store the results.
+// arithmetic is the x87 80-bit extended format, emulated bit for bit on every CPU (extended.h),
+// one rounding per step in the order documented below, so every machine gives the same figure;
+// a zero weight raises EZeroDivide (or EInvalidOp for 0 / 0), and a result outside the Decimal4
+// range raises EInvalidOp. Nothing is written anywhere: callers store the results.
 
 #include "decimal4.h"
 

@@ -1,5 +1,7 @@
 #include "decimal4.h"
 
+#include "extended_constants.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -12,18 +14,6 @@
 namespace tipplomat {
 
 namespace {
-
-// The extended values nearest to the powers of ten that scaling uses. The compiler rounds each
-// literal correctly to the 64-bit significand; 10^0 to 10^27 are exact.
-constexpr Extended kPow10Units[32] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
-                                      1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
-                                      1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L,
-                                      1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-constexpr Extended kPow10Thirty2s[16] = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
-                                         1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
-                                         1e384L, 1e416L, 1e448L, 1e480L};
-constexpr Extended kPow10FiveTwelves[10] = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-                                            1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
 
 constexpr std::uint64_t kExactPow10[20] = {1ULL,
                                            10ULL,
@@ -46,7 +36,15 @@ constexpr std::uint64_t kExactPow10[20] = {1ULL,
                                            1000000000000000000ULL,
                                            10000000000000000000ULL};
 
-constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+// -2^63 and 2^63, the ends of the count range (2^63 itself lies outside).
+const Extended &MinusTwoTo63() {
+    static const Extended value = Extended::FromParts(true, 1, 63);
+    return value;
+}
+const Extended &TwoTo63() {
+    static const Extended value = Extended::FromParts(false, 1, 63);
+    return value;
+}
 
 // Texts with so many fraction digits scale to less than the smallest extended denormal.
 constexpr std::int64_t kScaleToZero = -5120;
@@ -72,23 +70,23 @@ public:
                 return;
             }
             inExtended_ = true;
-            value_ = static_cast<Extended>(exact_);
+            value_ = Extended(exact_);
         }
         // Two separately rounded operations, in this order.
-        value_ = value_ * 10;
-        value_ = value_ + static_cast<Extended>(digit);
-        if (std::isinf(value_))
+        value_ = value_ * Extended(std::uint64_t{10});
+        value_ = value_ + Extended(std::uint64_t{digit});
+        if (value_.IsInfinite())
             overflowed_ = true;
     }
 
     bool IsExact() const { return !inExtended_; }
     std::uint64_t Exact() const { return exact_; }
-    Extended Value() const { return inExtended_ ? value_ : static_cast<Extended>(exact_); }
+    Extended Value() const { return inExtended_ ? value_ : Extended(exact_); }
     bool Overflowed() const { return overflowed_; }
 
 private:
     std::uint64_t exact_ = 0;
-    Extended value_ = 0;
+    Extended value_;
     bool inExtended_ = false;
     bool overflowed_ = false;
 };
@@ -100,14 +98,16 @@ Extended Scale(Extended a, std::int64_t scale, bool &overflowed) {
     if (scale == 0)
         return a;
     if (scale <= kScaleToZero)
-        return 0;
-    const std::int64_t m = scale < 0 ? -scale : scale;
-    const Extended factors[3] = {kPow10Units[m % 32], kPow10Thirty2s[(m / 32) % 16],
-                                 kPow10FiveTwelves[m / 512]};
-    // A factor of 10^0 is exactly 1 and leaves a unchanged, so all three steps may run.
-    for (const Extended factor : factors)
+        return Extended();
+    const int m = static_cast<int>(scale < 0 ? -scale : scale);
+    // A factor of 10^0 is exactly 1 and would leave a unchanged, so its step is skipped.
+    for (const int n : {m % 32, 32 * ((m / 32) % 16), 512 * (m / 512)}) {
+        if (n == 0)
+            continue;
+        const Extended &factor = constants::PowerOfTen(n);
         a = scale > 0 ? a * factor : a / factor;
-    if (std::isinf(a))
+    }
+    if (a.IsInfinite())
         overflowed = true;
     return a;
 }
@@ -131,12 +131,11 @@ bool ExactCount(std::uint64_t digits, std::int64_t scale, bool negative, std::in
 }
 
 // Rounds to the nearest integer, ties to even, and checks the signed 64-bit range.
-bool RoundToCount(Extended value, std::int64_t &count) {
-    // std::rint rounds in the current mode; the program never leaves round-to-nearest.
-    const Extended rounded = std::rint(value);
-    if (!(rounded >= -kTwoTo63 && rounded < kTwoTo63))
+bool RoundToCount(const Extended &value, std::int64_t &count) {
+    const Extended rounded = value.Rint();
+    if (!(rounded >= MinusTwoTo63() && rounded < TwoTo63()))
         return false;
-    count = static_cast<std::int64_t>(rounded);
+    count = rounded.ToInt64();
     return true;
 }
 
@@ -244,18 +243,18 @@ std::string FormatDecimal4(Decimal4 value, char separator) {
     return std::string(p, end);
 }
 
-Decimal4 RoundToDecimal4(Extended value) {
+Decimal4 RoundToDecimal4(const Extended &value) {
     std::int64_t count;
     if (!RoundToCount(value, count))
         throw EInvalidOp();
     return Decimal4{count};
 }
 
-std::int64_t Truncate(Extended value) {
-    const Extended truncated = std::trunc(value);
-    if (!(truncated >= -kTwoTo63 && truncated < kTwoTo63))
+std::int64_t Truncate(const Extended &value) {
+    const Extended truncated = value.Trunc();
+    if (!(truncated >= MinusTwoTo63() && truncated < TwoTo63()))
         throw EInvalidOp();
-    return static_cast<std::int64_t>(truncated);
+    return truncated.ToInt64();
 }
 
 char UserDecimalSeparator() {

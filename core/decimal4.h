@@ -15,9 +15,10 @@
 // Exponent digits are read only while the exponent is below 500; a digit left over after that
 // makes the text invalid ("1e5000"), while "1e500" is read and is simply out of range.
 //
-// Rounding: the digits are accumulated into an extended (80-bit) value, scaled by powers of ten
-// and rounded once to an integer count, ties to even. For up to 19 significant digits and a
-// modest exponent this is the exact decimal value rounded to four decimals, half to even:
+// Rounding: the digits are accumulated into an extended value (the x87 80-bit format, emulated
+// identically on every CPU: extended.h), scaled by powers of ten and rounded once to an integer
+// count, ties to even. For up to 19 significant digits and a modest exponent this is the exact
+// decimal value rounded to four decimals, half to even:
 //     "0.5" -> 0.5   "-.5" -> -0.5   " 5 " -> 5   "1.5e-2" -> 0.015   "." -> 0
 //     "0.00015" -> 0.0002   "0.00025" -> 0.0002   "2.71828" -> 2.7183   "1e-5" -> 0
 // Fails: every refused text, a count outside the 64-bit range included, raises EConvertError
@@ -61,11 +62,11 @@ std::string FormatDecimal4(Decimal4 value, char separator);
 // Rounds an extended value that counts ten-thousandths to the nearest count, a tie to the even
 // one: 9998.5 -> 9998, 9999.5 -> 10000, -2.5 -> -2. Raises EInvalidOp when the rounded count lies
 // outside the signed 64-bit range (2^63 - 0.5 rounds to 2^63 and fails).
-Decimal4 RoundToDecimal4(Extended value);
+Decimal4 RoundToDecimal4(const Extended &value);
 
 // Drops the fraction toward zero: 4.9999 -> 4, -2.5 -> -2, -0.9 -> 0. Raises EInvalidOp when the
 // integer part lies outside the signed 64-bit range.
-std::int64_t Truncate(Extended value);
+std::int64_t Truncate(const Extended &value);
 
 // The user's regional decimal symbol; '.' when it is longer than one byte or cannot be read.
 char UserDecimalSeparator();

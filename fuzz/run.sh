@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:?usage: fuzz/run.sh <seconds-per-target> [build-dir]}"
 build_dir="${2:-build-fuzz}"
-targets=(fuzz_parse:parse fuzz_alcohol:alcohol)
+targets=(fuzz_parse:parse fuzz_alcohol:alcohol fuzz_extended:extended)
 
 CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTIPPLOMAT_FUZZ=ON -DTIPPLOMAT_SANITIZE=ON \

@@ -173,62 +173,68 @@ TEST_F(Decimal4Test, FormatThenParseGivesTheSameCount) {
     }
 }
 
+// value = (negative ? -1 : 1) * significand * 2^exponent, exactly.
+Extended Parts(bool negative, std::uint64_t significand, int exponent) {
+    return Extended::FromParts(negative, significand, exponent);
+}
+
+// numerator / denominator, rounded once.
+Extended Ratio(std::int64_t numerator, std::int64_t denominator) {
+    return extended::Divide(Extended(numerator), Extended(denominator));
+}
+
+constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
+
 struct RoundCase {
-    long double value;
+    Extended value;
     std::int64_t count;
 };
 
 class RoundToDecimal4Gives : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundToDecimal4Gives, TheNearestCountTiesToEven) {
-    char hex[64];
-    std::snprintf(hex, sizeof hex, "%La", GetParam().value);
-    EXPECT_EQ(RoundToDecimal4(GetParam().value).count, GetParam().count) << "value " << hex;
+    const Extended::Parts parts = GetParam().value.ToParts();
+    EXPECT_EQ(RoundToDecimal4(GetParam().value).count, GetParam().count)
+        << "value " << (parts.negative ? "-" : "") << parts.significand << "*2^" << parts.exponent;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RoundToDecimal4Gives,
-                         ::testing::Values(RoundCase{3979.5918L, 3980}, RoundCase{9998.5L, 9998},
-                                           RoundCase{9999.5L, 10000}, RoundCase{-2.5L, -2},
-                                           RoundCase{-3.5L, -4}, RoundCase{0.5L, 0},
-                                           RoundCase{-0.5L, 0}, RoundCase{1.5L, 2},
-                                           RoundCase{-9223372036854775808.0L, kMinCount},
-                                           RoundCase{9223372036854775807.0L, kMaxCount},
-                                           RoundCase{-9223372036854775808.5L, kMinCount}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, RoundToDecimal4Gives,
+    ::testing::Values(RoundCase{Ratio(39795918, 10000), 3980},
+                      RoundCase{Parts(false, 19997, -1), 9998},  // 9998.5
+                      RoundCase{Parts(false, 19999, -1), 10000}, // 9999.5
+                      RoundCase{Parts(true, 5, -1), -2}, RoundCase{Parts(true, 7, -1), -4},
+                      RoundCase{Parts(false, 1, -1), 0}, RoundCase{Parts(true, 1, -1), 0},
+                      RoundCase{Parts(false, 3, -1), 2}, RoundCase{Extended(kMinCount), kMinCount},
+                      RoundCase{Extended(kMaxCount), kMaxCount},
+                      // -2^63 - 0.5 needs 65 bits: the sum rounds to -2^63.
+                      RoundCase{extended::Subtract(Extended(kMinCount), Parts(false, 1, -1)),
+                                kMinCount}));
 
 TEST(RoundToDecimal4, RaisesInvalidOperationOutsideTheCountRange) {
-    for (const long double value :
-         {9223372036854775807.5L, 9223372036854775808.0L, -9223372036854775809.0L, 1e30L, -1e30L}) {
+    for (const Extended &value :
+         {Parts(false, kAllOnes, -1), Parts(false, 1, 63), Parts(true, (1ULL << 63) + 1, 0),
+          Extended::NearestTo("1e30"), Extended::NearestTo("-1e30")}) {
         EXPECT_THROW_MESSAGE(RoundToDecimal4(value), EInvalidOp,
                              "Invalid floating point operation");
     }
 }
 
 TEST(Truncate, DropsTheFractionTowardZero) {
-    EXPECT_EQ(Truncate(4.9999L), 4);
-    EXPECT_EQ(Truncate(-2.5L), -2);
-    EXPECT_EQ(Truncate(-0.9L), 0);
-    EXPECT_EQ(Truncate(-9223372036854775807.5L), kMinCount + 1);
-    EXPECT_EQ(Truncate(-9223372036854775808.0L), kMinCount);
-    EXPECT_EQ(Truncate(9223372036854775807.0L), kMaxCount);
+    EXPECT_EQ(Truncate(Ratio(49999, 10000)), 4);
+    EXPECT_EQ(Truncate(Parts(true, 5, -1)), -2);
+    EXPECT_EQ(Truncate(Ratio(-9, 10)), 0);
+    EXPECT_EQ(Truncate(Parts(true, kAllOnes, -1)), kMinCount + 1); // -(2^63 - 0.5)
+    EXPECT_EQ(Truncate(Extended(kMinCount)), kMinCount);
+    EXPECT_EQ(Truncate(Extended(kMaxCount)), kMaxCount);
+    EXPECT_EQ(Truncate(Parts(false, kAllOnes, -1)), kMaxCount); // 2^63 - 0.5
 }
 
 TEST(Truncate, RaisesInvalidOperationOutsideTheIntegerRange) {
-    EXPECT_THROW_MESSAGE(Truncate(9223372036854775808.0L), EInvalidOp,
+    EXPECT_THROW_MESSAGE(Truncate(Parts(false, 1, 63)), EInvalidOp,
                          "Invalid floating point operation");
-    EXPECT_THROW_MESSAGE(Truncate(-9223372036854775809.0L), EInvalidOp,
+    EXPECT_THROW_MESSAGE(Truncate(Parts(true, (1ULL << 63) + 1, 0)), EInvalidOp,
                          "Invalid floating point operation");
-}
-
-TEST(ExtendedArithmetic, FaultsRaiseTheirErrorsAtTheStep) {
-    EXPECT_THROW_MESSAGE(extended::Divide(5, 0), EZeroDivide, "Floating point division by zero");
-    EXPECT_THROW_MESSAGE(extended::Divide(0, 0), EInvalidOp, "Invalid floating point operation");
-    const long double largest = std::numeric_limits<long double>::max();
-    EXPECT_THROW_MESSAGE(extended::Multiply(largest, 2), EOverflow, "Floating point overflow");
-    EXPECT_THROW_MESSAGE(extended::Add(largest, largest), EOverflow, "Floating point overflow");
-    EXPECT_THROW_MESSAGE(extended::Subtract(-largest, largest), EOverflow,
-                         "Floating point overflow");
-    // Underflow is no fault: the result is the rounded (here zero) value.
-    EXPECT_EQ(extended::Divide(std::numeric_limits<long double>::denorm_min(), 4), 0);
 }
 
 TEST(ErrorKinds, DeriveAsTheApplicationExpects) {
