@@ -7,6 +7,8 @@
 # GUI marks a Qt Test target: moc runs on its sources (a test class is a QObject), and it runs on
 # the offscreen platform so that no display is needed.
 # ARGS are passed on the test's command line (a fuzz target's corpus, for example).
+# In a cross build every test also gets the label "cross" and runs under the toolchain's
+# CMAKE_CROSSCOMPILING_EMULATOR (qemu-user).
 #
 # The sanitizer settings only act in a TIPPLOMAT_SANITIZE build: stop at the first finding with
 # a stack trace, and skip the leaks listed (each with its reason) in tests/lsan.supp.
@@ -28,5 +30,10 @@ function(tipplomat_add_test name)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${ARG_LABELS}")
+    # Tests of a cross build run under the toolchain's emulator and carry their own label.
+    set(labels ${ARG_LABELS})
+    if(CMAKE_CROSSCOMPILING)
+        list(APPEND labels cross)
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}")
 endfunction()

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
 # Installs everything the README's test command needs on top of scripts/setup.sh: test and
 # benchmark libraries, the sanitizer runtime, the X server and tools of the desktop tests,
-# the screen reader and accessibility bus of the accessibility test, the packaging tools, and
-# the compiled locales of the decimal-separator tests.
+# the screen reader and accessibility bus of the accessibility test, the packaging tools, the
+# compiled locales of the decimal-separator tests, and for the core tests cross-built for arm64
+# and armhf: the cross compilers, qemu-user and the targets' MPFR and GoogleTest from Debian
+# multiarch.
 set -euo pipefail
 here="$(dirname "$0")"
 source "$here/lib/install-packages.sh"
 "$here/setup.sh"
+
+# The foreign architectures the cross-built core tests need packages of. After adding one,
+# install_packages below finds its packages missing and runs apt-get update first.
+for arch in arm64 armhf; do
+    if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+        if [ "$(id -u)" -eq 0 ]; then dpkg --add-architecture "$arch"; else sudo dpkg --add-architecture "$arch"; fi
+    fi
+done
 
 install_packages \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
@@ -14,4 +24,6 @@ install_packages \
     xvfb xdotool x11-utils imagemagick jwm icewm python3 \
     orca at-spi2-core dbus-x11 python3-pyatspi \
     desktop-file-utils dpkg-dev file lintian appstream man-db \
-    locales
+    locales \
+    g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
+    libmpfr-dev:arm64 libgtest-dev:arm64 libmpfr-dev:armhf libgtest-dev:armhf
