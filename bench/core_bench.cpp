@@ -86,7 +86,8 @@ void BM_from_chars_double(benchmark::State &state) {
         for (std::string_view text : texts) {
             double value = 0;
             // from_chars takes no leading '+', which none of these texts has.
-            benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+            benchmark::DoNotOptimize(
+                std::from_chars(text.data(), text.data() + text.size(), value));
             benchmark::DoNotOptimize(value);
         }
     }

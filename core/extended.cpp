@@ -58,20 +58,24 @@ Extended::Extended(std::uint64_t value) noexcept : Extended() {
 }
 
 Extended::Extended(const Extended &other) noexcept {
+    CopyFrom(other);
+}
+
+Extended &Extended::operator=(const Extended &other) noexcept {
+    if (this != &other)
+        CopyFrom(other);
+    return *this;
+}
+
+// A bit copy into this object's own limbs: exact, and unlike mpfr_set it raises no flag, not
+// even for a NaN.
+void Extended::CopyFrom(const Extended &other) noexcept {
     std::memcpy(limbs_, other.limbs_, sizeof limbs_);
     const int kind = mpfr_custom_get_kind(other.Get());
     // The exponent only means something for a regular number; MPFR ignores it otherwise.
     const mpfr_exp_t exponent =
         (kind == MPFR_REGULAR_KIND || kind == -MPFR_REGULAR_KIND) ? mpfr_get_exp(other.Get()) : 0;
     mpfr_custom_init_set(Get(), kind, exponent, kPrecision, limbs_);
-}
-
-Extended &Extended::operator=(const Extended &other) noexcept {
-    if (this != &other) {
-        // Exact: both have the same precision. No flag can be raised for a non-NaN value.
-        mpfr_set(Get(), other.Get(), MPFR_RNDN);
-    }
-    return *this;
 }
 
 Extended Extended::FromParts(bool negative, std::uint64_t significand, int exponent) {
@@ -135,6 +139,7 @@ TIPPLOMAT_EXTENDED_OPERATOR(/, mpfr_div)
 
 Extended operator-(const Extended &a) {
     Extended result = a;
+    X87Range range; // exact, but a NaN would raise MPFR's NaN flag
     mpfr_neg(result.Get(), result.Get(), MPFR_RNDN);
     return result;
 }

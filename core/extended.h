@@ -83,6 +83,7 @@ private:
     static constexpr int kPrecision = 64;
     static constexpr int kLimbs = (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
 
+    void CopyFrom(const Extended &other) noexcept;
     mpfr_ptr Get() { return &value_; }
     mpfr_srcptr Get() const { return &value_; }
 
