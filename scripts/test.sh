@@ -16,7 +16,8 @@ cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure
 
 for triplet in aarch64-linux-gnu arm-linux-gnueabihf; do
-    cmake -S . -B "build-$triplet" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-$triplet.cmake"
+    cmake -S . -B "build-$triplet" -G Ninja --no-warn-unused-cli \
+        -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-$triplet.cmake"
     cmake --build "build-$triplet"
     ctest --test-dir "build-$triplet" -L cross --output-on-failure
 done
