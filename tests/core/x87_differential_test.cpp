@@ -64,7 +64,7 @@ public:
         // The values field texts produce: counts of typical texts, and the constants.
         for (const char *text : {"70", "82.5", "0.5", "0.33", "0.7", "40", "12.5", "4.8", "0.398",
                                  "3", "1.5", "-0.3911", "922337203685477.5807", "0.0001", "1e3"})
-            fieldValues_.push_back(static_cast<long double>(ParseDecimal4(text).count));
+            fieldValues_.push_back(static_cast<long double>(ParseDecimal4(text, '.').count));
         for (const long double c : {7.8L, 0.7L, 0.15L, 7000.0L, 10000.0L, 10.0L, 1e19L, 1e4608L})
             fieldValues_.push_back(c);
     }
