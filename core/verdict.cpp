@@ -1,6 +1,7 @@
 #include "verdict.h"
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace tipplomat {
@@ -46,11 +47,11 @@ constexpr Row kRows[] = {
 } // namespace
 
 Verdict ChooseVerdict(Decimal4 figure, char separator) {
-    for (const Row &row : kRows) {
-        if (figure.count <= row.upTo)
-            return {row.prefix + FormatDecimal4(figure, separator) + " for thousand.", row.picture};
-    }
-    return {}; // unreachable: the last row covers every count
+    // The last row reaches up to the largest count, so the search always stops at a row.
+    const Row *row = std::begin(kRows);
+    while (figure.count > row->upTo)
+        ++row;
+    return {row->prefix + FormatDecimal4(figure, separator) + " for thousand.", row->picture};
 }
 
 } // namespace tipplomat
