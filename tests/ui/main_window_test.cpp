@@ -36,6 +36,39 @@ QString ConvertErrorText(const QString &text) {
     return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
 }
 
+// The user's regional settings as the separator is read from them: de_DE compiled into a folder
+// of its own, and the settings announced to the program as the system does. Whatever a test
+// switched to, the settings are put back when it ends.
+class RegionalSettings {
+public:
+    bool compileGerman() {
+        const QString command =
+            QStringLiteral("localedef -i de_DE -f UTF-8 '%1/de_DE.UTF-8' 2>/dev/null")
+                .arg(locales.path());
+        return locales.isValid() && std::system(qPrintable(command)) == 0;
+    }
+    void switchTo(const char *locale) { announce(locale, locales.path().toLocal8Bit()); }
+    ~RegionalSettings() { announce(lcAll, locPath); }
+
+private:
+    static void announce(const QByteArray &locale, const QByteArray &path) {
+        const auto set = [](const char *name, const QByteArray &value) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        };
+        set("LOCPATH", path);
+        set("LC_ALL", locale);
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+    }
+
+    QTemporaryDir locales;
+    QByteArray locPath = qgetenv("LOCPATH");
+    QByteArray lcAll = qgetenv("LC_ALL");
+};
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -85,9 +118,9 @@ class MainWindowTest : public QObject {
         click(command == Command::NextBottle ? mainUi.nextBottleButton : mainUi.calculateButton);
     }
 
-private slots:
-    void init() {
-        fixture.start();
+    // Builds the windows as the program does and shows the main window; any earlier ones go.
+    void startProgram() {
+        windows.reset();
         windows = uitest::createProgramWindows();
         mainWindow = &windows->mainWindow();
         resultWindow = &windows->resultWindow();
@@ -97,6 +130,12 @@ private slots:
         infoUi = uitest::InfoWindowParts(infoWindow);
         mainWindow->showInFront();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+    }
+
+private slots:
+    void init() {
+        fixture.start();
+        startProgram();
     }
     void cleanup() {
         windows.reset();
@@ -876,34 +915,10 @@ private slots:
     }
 
     void aSeparatorChangeRewritesTheTotalOnly() {
-        QTemporaryDir locales;
-        QVERIFY(locales.isValid());
-        const QString command =
-            QStringLiteral("localedef -i de_DE -f UTF-8 '%1/de_DE.UTF-8' 2>/dev/null")
-                .arg(locales.path());
-        if (std::system(qPrintable(command)) != 0)
+        RegionalSettings settings;
+        if (!settings.compileGerman())
             QSKIP("localedef cannot compile de_DE here");
-        // The user's settings as the separator is read from them, put back however the test ends.
-        struct Settings {
-            QByteArray locPath = qgetenv("LOCPATH");
-            QByteArray lcAll = qgetenv("LC_ALL");
-            void announce(const QByteArray &locale, const QByteArray &path) {
-                const auto set = [](const char *name, const QByteArray &value) {
-                    if (value.isNull())
-                        qunsetenv(name);
-                    else
-                        qputenv(name, value);
-                };
-                set("LOCPATH", path);
-                set("LC_ALL", locale);
-                QEvent change(QEvent::LocaleChange);
-                QCoreApplication::sendEvent(qApp, &change);
-            }
-            ~Settings() { announce(lcAll, locPath); }
-        } settings;
-        const auto switchTo = [&](const char *locale) {
-            settings.announce(locale, locales.path().toLocal8Bit());
-        };
+        const auto switchTo = [&](const char *locale) { settings.switchTo(locale); };
 
         QVERIFY(fill("70", "2", "5", "0.5"));
         click(mainUi.nextBottleButton);
@@ -937,6 +952,25 @@ private slots:
         QCOMPARE(mainUi.durationEdit->text(), QStringLiteral("1,5"));
         // The bar's figure, too, is written the way the user now writes numbers.
         QCOMPARE(mainUi.perMilleBar->accessibleDescription(), QStringLiteral("0.571 per mille"));
+    }
+
+    // Windows built while the application holds ',' read and write ',' from their first
+    // command, with no change of settings to tell them, and the verdict writes the figure so.
+    void windowsBuiltUnderACommaUseItFromTheStart() {
+        RegionalSettings settings;
+        if (!settings.compileGerman())
+            QSKIP("localedef cannot compile de_DE here");
+        settings.switchTo("de_DE.UTF-8");
+        startProgram();
+
+        QVERIFY(fill("70", "2", "5", "0,5"));
+        click(mainUi.nextBottleButton);
+        QCOMPARE(mainUi.totalEdit->text(), QStringLiteral("0,398"));
+        QVERIFY(type(mainUi.percentEdit, "0"));
+        click(mainUi.calculateButton);
+        QVERIFY(QTest::qWaitForWindowActive(resultWindow));
+        QVERIFY2(resultUi.verdictLabel->text().endsWith(QStringLiteral(" 0,098 for thousand.")),
+                 qPrintable(resultUi.verdictLabel->text()));
     }
 };
 
