@@ -22,7 +22,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
-# Tests (and any target program CMake runs) go through qemu-user. -L makes qemu take the
-# dynamic loader and the C and C++ runtimes of the cross compiler from /usr/<triplet>; the other
-# target libraries come from the multiarch folders.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${TIPPLOMAT_CROSS_QEMU} -L /usr/${TIPPLOMAT_CROSS_TRIPLET})
+# pkg-config reads the target's .pc files, never the host's (which would link x86 libraries).
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${TIPPLOMAT_CROSS_TRIPLET}/pkgconfig:/usr/share/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
+
+# Tests (and any target program CMake runs) go through qemu-user, with the target's dynamic
+# loader and C library both from multiarch (libc6:<arch>, which every target library above pulls
+# in). Not with -L /usr/<triplet>: qemu would then take the loader of the cross compiler's own
+# C library (libc6-<arch>-cross, another build of glibc) but find libc.so.6 in the multiarch
+# folder, and a loader and a C library of two builds disagree on their shared data: the first
+# pthread_create (Qt starts a thread pool at the first paint) loops for ever in the thread-stack
+# cache. Multiarch holds the C++ runtime (libstdc++6:<arch>) as well.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TIPPLOMAT_CROSS_QEMU})

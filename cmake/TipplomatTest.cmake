@@ -20,6 +20,12 @@ set(TIPPLOMAT_TEST_ENVIRONMENT "LANG=C.UTF-8" "LC_ALL=C.UTF-8"
     "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1"
     "LSAN_OPTIONS=suppressions=${TIPPLOMAT_LSAN_SUPPRESSIONS}:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+# A test that starts a program of the tree in a child process starts it through this command
+# in a cross build (qemu-user): the kernel cannot run the target's programs by itself.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+    list(APPEND TIPPLOMAT_TEST_ENVIRONMENT "TIPPLOMAT_TEST_EMULATOR=${emulator}")
+endif()
 function(tipplomat_add_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS;LABELS;ARGS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a configured and built tree, unpacks it and checks that the
 # program, its menu entry and its icons are where the desktop looks for them, and that the
-# package's dependencies were computed from the binary.
+# package's dependencies were computed from the binary, for the architecture the tree builds.
 #
-#   check_package.sh BUILD_DIR built|missing
+#   check_package.sh BUILD_DIR built|missing ARCHITECTURE [EMULATOR...]
 #
+# ARCHITECTURE is Debian's name of the tree's target (amd64, arm64); EMULATOR, in a cross build,
+# the command that runs the target's programs here (qemu-aarch64), through which the packaged
+# program is started.
 # Exits 77 (a skip for CTest) when the program is not part of the tree yet. Needs Xvfb, xdotool
 # and xprop to read the window class of the packaged program.
 set -euo pipefail
 build="$1"
-if [ "$2" != built ]; then
+state="$2"
+architecture="$3"
+shift 3
+emulator=("$@")
+if [ "$state" != built ]; then
     echo "the program target does not exist in this tree yet: nothing to package"
     exit 77
 fi
@@ -28,13 +35,23 @@ debs=("$work"/out/*.deb)
 [ -f "${debs[0]}" ] || { cat "$work/cpack.log"; echo "FAIL: no .deb written"; exit 1; }
 deb="${debs[0]}"
 echo "package: $(basename "$deb")"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$architecture" ] ||
+    fail "Architecture: $(dpkg-deb -f "$deb" Architecture), not $architecture"
+[ "$(basename "$deb")" = "tipplomat_$(dpkg-deb -f "$deb" Version)_$architecture.deb" ] ||
+    fail "$(basename "$deb") is not named tipplomat_<version>_$architecture.deb"
 dpkg-deb -x "$deb" "$work/root"
 
-# The program, where PATH finds it, and a real executable.
+# The program, where PATH finds it, and a real executable for the package's CPU.
+case "$architecture" in
+amd64) machine=x86-64 ;;
+arm64) machine="ARM aarch64" ;;
+armhf) machine="ARM, EABI5" ;;
+*) machine="unknown machine $architecture" ;;
+esac
 binary="$work/root/usr/bin/tipplomat"
 if [ -x "$binary" ]; then
-    file -b "$binary" | grep -q '^ELF .*executable' ||
-        fail "usr/bin/tipplomat is not an executable: $(file -b "$binary")"
+    file -b "$binary" | grep -q "^ELF .*executable, $machine," ||
+        fail "usr/bin/tipplomat is not an executable for $machine: $(file -b "$binary")"
 else
     fail "usr/bin/tipplomat missing or not executable"
 fi
@@ -67,7 +84,7 @@ window_class_of() {
     done
     if [ -n "$display" ]; then
         DISPLAY=":$display" QT_QPA_PLATFORM=xcb HOME="$work" XDG_RUNTIME_DIR="$work" \
-            "$program" >"$work/program.log" 2>&1 &
+            ${emulator[@]+"${emulator[@]}"} "$program" >"$work/program.log" 2>&1 &
         pid=$!
         window="$(DISPLAY=":$display" timeout 20 xdotool search --sync --pid "$pid" \
             --name '^Tipplomat 2000$' 2>/dev/null | head -n 1)" || true
@@ -84,17 +101,15 @@ window_class_of() {
 if [ -f "$entry" ] && [ -x "$binary" ]; then
     wm_class_entry="$(sed -n 's/^StartupWMClass=//p' "$entry")"
     [ -n "$wm_class_entry" ] || fail "menu entry has no StartupWMClass"
-    if [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ]; then
-        cp "$binary" "$work/renamed-program"
-        wm_class_window="$(window_class_of "$work/renamed-program")"
-        echo "window class: ${wm_class_window:-(none)}; StartupWMClass: $wm_class_entry"
-        [ -n "$wm_class_window" ] || fail "no window class read from the program; its output: \
+    # A program for another CPU runs through the emulator, with the libraries of its own
+    # architecture that multiarch installs beside the host's.
+    cp "$binary" "$work/renamed-program"
+    wm_class_window="$(window_class_of "$work/renamed-program")"
+    echo "window class: ${wm_class_window:-(none)}; StartupWMClass: $wm_class_entry"
+    [ -n "$wm_class_window" ] || fail "no window class read from the program; its output: \
 $(cat "$work/program.log")"
-        [ "$wm_class_window" = "$wm_class_entry" ] ||
-            fail "StartupWMClass=$wm_class_entry, but the windows' class is $wm_class_window"
-    else
-        echo "package for another architecture: its window class is not checked here"
-    fi
+    [ "$wm_class_window" = "$wm_class_entry" ] ||
+        fail "StartupWMClass=$wm_class_entry, but the windows' class is $wm_class_window"
 fi
 
 # The icon in the hicolor theme, one picture per size, each of its folder's size.

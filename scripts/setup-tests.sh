@@ -2,9 +2,10 @@
 # Installs everything the README's test command needs on top of scripts/setup.sh: test and
 # benchmark libraries, the sanitizer runtime, the X server and tools of the desktop tests,
 # the screen reader and accessibility bus of the accessibility test, the packaging tools, the
-# compiled locales of the decimal-separator tests, and for the core tests cross-built for arm64
-# and armhf: the cross compilers, qemu-user and the targets' MPFR and GoogleTest from Debian
-# multiarch.
+# compiled locales of the decimal-separator tests, ccache for the trees after the first, and for
+# the cross builds: the cross compilers, qemu-user, and from Debian multiarch the targets' C and
+# C++ runtimes (which qemu runs the target's programs with), MPFR and GoogleTest for arm64 and
+# armhf, and Qt for arm64, where the whole program and its package are built.
 set -euo pipefail
 here="$(dirname "$0")"
 source "$here/lib/install-packages.sh"
@@ -25,5 +26,8 @@ install_packages \
     orca at-spi2-core dbus-x11 python3-pyatspi \
     desktop-file-utils dpkg-dev file lintian appstream man-db \
     locales \
+    ccache \
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
-    libmpfr-dev:arm64 libgtest-dev:arm64 libmpfr-dev:armhf libgtest-dev:armhf
+    libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf \
+    libmpfr-dev:arm64 libgtest-dev:arm64 libmpfr-dev:armhf libgtest-dev:armhf \
+    qt6-base-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64

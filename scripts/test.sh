@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in the ordinary build,
 # then again in a second tree built with AddressSanitizer and UBSan (TIPPLOMAT_SANITIZE), where
-# any memory error, leak or undefined behaviour fails the test that trips it. Last, the core and
-# its tests cross-built for arm64 and armhf, run under qemu-user (CTest label "cross"): the same
-# figures on every machine.
+# any memory error, leak or undefined behaviour fails the test that trips it. Then the whole
+# program cross-built for arm64 (build-arm64), every test of it under qemu-aarch64: the core,
+# the windows, the program on Xvfb and its arm64 Debian package. Last, the core and its tests
+# cross-built for armhf, under qemu-arm (CTest label "cross"): the same figures on every machine.
+#
+# The trees after the first compile through ccache, so that a second run on the same machine
+# recompiles only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-tests.sh
@@ -11,13 +15,18 @@ cmake -S . -B build -G Ninja -DTIPPLOMAT_BUILD_TESTS=ON -DTIPPLOMAT_BUILD_BENCHM
 cmake --build build
 ctest --test-dir build --output-on-failure
 
-cmake -S . -B build-sanitize -G Ninja -DTIPPLOMAT_SANITIZE=ON -DTIPPLOMAT_BUILD_BENCHMARKS=OFF
+cache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B build-sanitize -G Ninja "${cache[@]}" -DTIPPLOMAT_SANITIZE=ON \
+    -DTIPPLOMAT_BUILD_BENCHMARKS=OFF
 cmake --build build-sanitize
 ctest --test-dir build-sanitize --output-on-failure
 
-for triplet in aarch64-linux-gnu arm-linux-gnueabihf; do
-    cmake -S . -B "build-$triplet" -G Ninja --no-warn-unused-cli \
-        -DCMAKE_TOOLCHAIN_FILE="cmake/toolchain-$triplet.cmake"
-    cmake --build "build-$triplet"
-    ctest --test-dir "build-$triplet" -L cross --output-on-failure
-done
+cmake -S . -B build-arm64 -G Ninja --no-warn-unused-cli "${cache[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-aarch64-linux-gnu.cmake
+cmake --build build-arm64
+ctest --test-dir build-arm64 --output-on-failure
+
+cmake -S . -B build-arm-linux-gnueabihf -G Ninja --no-warn-unused-cli "${cache[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-arm-linux-gnueabihf.cmake
+cmake --build build-arm-linux-gnueabihf
+ctest --test-dir build-arm-linux-gnueabihf -L cross --output-on-failure

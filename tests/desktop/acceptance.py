@@ -2,7 +2,7 @@
 """Acceptance test on a real X server: the installed program, driven by real key presses.
 
     acceptance.py --build BUILD_DIR --program-state built|missing --shots DIR [--scale N]
-                  [--wm jwm|icewm] [--program PATH]
+                  [--wm jwm|icewm] [--program PATH] [--emulator COMMAND]
 
 Installs the build tree into a scratch prefix (`cmake --install`), starts a private Xvfb with a
 small window manager (JWM, configured by jwmrc beside this file, or IceWM, configured by
@@ -24,13 +24,16 @@ Two runs:
 A screenshot of the screen is written to --shots at every step, and one of each window with its
 frame, for a person to look at; nothing compares their pixels. --scale sets QT_SCALE_FACTOR
 (the main window's expected size scales with it). --program runs that binary instead of
-installing (for trying the harness on another build). Exits 77 when a tool is missing or the
-program is not part of the tree yet, so that CTest reports a skip.
+installing (for trying the harness on another build). --emulator runs the program through that
+command (qemu-user, for a program built for another CPU; X11 is a socket, so it reaches the
+Xvfb all the same). Exits 77 when a tool is missing or the program is not part of the tree yet,
+so that CTest reports a skip.
 """
 
 import argparse
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -117,7 +120,7 @@ def wait_until(condition, timeout, what):
 class Program:
     """The program under test, as a person's desktop sees it."""
 
-    def __init__(self, binary, workdir, shots, scale, run_name):
+    def __init__(self, command, workdir, shots, scale, run_name):
         self.shots = shots
         self.run_name = run_name
         self.step = 0
@@ -132,7 +135,7 @@ class Program:
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
         self.log_path = os.path.join(workdir, run_name + ".log")
-        self.process = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL,
                                         stderr=open(self.log_path, "w"))
 
@@ -324,8 +327,8 @@ DETAILS = [
 ]
 
 
-def first_run(binary, workdir, shots, scale, check):
-    program = Program(binary, workdir, shots, scale, "run1")
+def first_run(command, workdir, shots, scale, check):
+    program = Program(command, workdir, shots, scale, "run1")
     try:
         main = start_main_window(program, scale, check)
         enter_test_and_calculate(program, main)
@@ -365,8 +368,8 @@ def first_run(binary, workdir, shots, scale, check):
         program.stop()
 
 
-def second_run(binary, workdir, shots, scale, check):
-    program = Program(binary, workdir, shots, scale, "run2")
+def second_run(command, workdir, shots, scale, check):
+    program = Program(command, workdir, shots, scale, "run2")
     try:
         main = start_main_window(program, scale, check)
         enter_test_and_calculate(program, main)
@@ -403,6 +406,8 @@ def main():
     parser.add_argument("--scale", type=int, default=1)
     parser.add_argument("--wm", choices=["jwm", "icewm"], default="jwm")
     parser.add_argument("--program")
+    parser.add_argument("--emulator", default="",
+                        help="command that runs the program, such as qemu-aarch64")
     args = parser.parse_args()
 
     if args.program_state != "built" and not args.program:
@@ -425,11 +430,11 @@ def main():
     with tempfile.TemporaryDirectory(prefix="tipplomat-desktop-") as workdir:
         desktop = None
         try:
-            binary = args.program or install(args.build, workdir)
+            command = shlex.split(args.emulator) + [args.program or install(args.build, workdir)]
             desktop = Desktop(workdir, args.wm)
             for run_test in (first_run, second_run):
                 try:
-                    run_test(binary, workdir, args.shots, args.scale, check)
+                    run_test(command, workdir, args.shots, args.scale, check)
                     print("%s: done" % run_test.__name__.replace("_", " "))
                 except Failure as failure:
                     check(False, "%s: %s" % (run_test.__name__.replace("_", " "), failure))

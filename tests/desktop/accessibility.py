@@ -2,6 +2,7 @@
 """Accessibility acceptance test: what a blind user hears from the installed program.
 
     accessibility.py --build BUILD_DIR --program-state built|missing --shots DIR [--program PATH]
+                     [--emulator COMMAND]
 
 Starts, on a private Xvfb with JWM (see acceptance.py), a session D-Bus, the AT-SPI bus launcher
 and the Orca screen reader with a private preferences folder, then the program with
@@ -19,7 +20,8 @@ absence, and the names of the pictures of the Result and Info windows. The progr
 Alt+C with exit code 0.
 
 Orca gets a silent speech server (silent_speech.py): the test machine has no sound device.
-Every wait is on a condition with a generous timeout, for a busy machine. Exits 77 when a tool
+Every wait is on a condition with a generous timeout, for a busy machine. --emulator runs the
+program through that command (qemu-user, for a program built for another CPU). Exits 77 when a tool
 is missing or the program is not part of the tree yet, so that CTest reports a skip.
 """
 
@@ -27,6 +29,7 @@ import argparse
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -238,10 +241,10 @@ def expect_speech(reader, since, step, texts, check):
     report(step, said)
 
 
-def run_calculation(binary, workdir, shots, check):
+def run_calculation(command, workdir, shots, check):
     reader = ScreenReader(workdir)
     os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    program = Program(binary, workdir, shots, 1, "accessibility")
+    program = Program(command, workdir, shots, 1, "accessibility")
     try:
         since = reader.mark()
         main = program.wait_for_window(MAIN_TITLE, SPEECH_TIMEOUT)
@@ -374,6 +377,8 @@ def main():
     parser.add_argument("--program-state", choices=["built", "missing"], required=True)
     parser.add_argument("--shots", required=True)
     parser.add_argument("--program")
+    parser.add_argument("--emulator", default="",
+                        help="command that runs the program, such as qemu-aarch64")
     args = parser.parse_args()
 
     if args.program_state != "built" and not args.program:
@@ -405,10 +410,10 @@ def main():
                           XDG_CONFIG_HOME=os.path.join(workdir, "config"))
         desktop = bus = None
         try:
-            binary = args.program or install(args.build, workdir)
+            command = shlex.split(args.emulator) + [args.program or install(args.build, workdir)]
             desktop = Desktop(workdir, "jwm")
             bus = SessionBus(workdir)
-            run_calculation(binary, workdir, args.shots, check)
+            run_calculation(command, workdir, args.shots, check)
         except Failure as failure:
             check(False, str(failure))
         finally:

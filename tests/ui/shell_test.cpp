@@ -19,17 +19,24 @@
 #include "WindowParts.h"
 #include "errors.h"
 
-#include <QProcess>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
 #include <QWindow>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +46,82 @@ const char kChildFlag[] = "--run-program";
 // closebox (the window system's close: close box, Alt+F4, taskbar), button (a click on the Close
 // button) or altc (Alt+C), and "others" first shows the result and info windows.
 QString g_childPlan;
+
+// How a child process ended, and what it wrote on its standard output.
+struct ChildRun {
+    bool ended = false;  // within the time limit
+    bool exited = false; // by returning or exit(), not by a signal
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs command[0] with the other items as its arguments; its standard error stays this
+// process's. Started with fork and exec rather than QProcess: Qt starts a child with
+// clone(CLONE_PIDFD), which qemu-user, the emulator of a cross build's tests, refuses with EINVAL,
+// whereas the C library's fork works there too.
+ChildRun RunChild(const QStringList &command, int timeoutMs) {
+    ChildRun run;
+    std::vector<QByteArray> arguments;
+    for (const QString &argument : command)
+        arguments.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    if (pid < 0) {
+        close(pipeEnds[0]);
+        return run;
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray output;
+    for (;;) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        pollfd readable{pipeEnds[0], POLLIN, 0};
+        const int ready = left > 0 ? poll(&readable, 1, int(left)) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char buffer[4096];
+        const ssize_t count = read(pipeEnds[0], buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break; // the child closed its output: it is ending
+        output.append(buffer, count);
+    }
+    close(pipeEnds[0]);
+    run.output = QString::fromLocal8Bit(output);
+
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (clock.elapsed() >= timeoutMs) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return run;
+        }
+        QThread::msleep(10);
+    }
+    run.ended = true;
+    run.exited = WIFEXITED(status);
+    run.exitCode = run.exited ? WEXITSTATUS(status) : -1;
+    return run;
+}
 
 void Report(const QString &line) {
     std::printf("%s\n", qPrintable(line));
@@ -235,16 +318,17 @@ private slots:
         QFETCH(QString, plan);
         QFETCH(bool, othersShown);
         QFETCH(QStringList, arguments);
-        QProcess program;
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QCoreApplication::applicationFilePath(),
-                      QStringList{QString::fromLatin1(kChildFlag), plan} + arguments);
-        QVERIFY(program.waitForFinished(30000));
-        const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
-        const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // Under an emulator (a cross build's tests) the child runs through it too.
+        QStringList command = QString::fromLocal8Bit(qgetenv("TIPPLOMAT_TEST_EMULATOR"))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        command << QCoreApplication::applicationFilePath() << QString::fromLatin1(kChildFlag)
+                << plan << arguments;
+        const ChildRun program = RunChild(command, 30000);
+        const QStringList lines = program.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(program.exitCode() == 0, qPrintable(output));
+        QVERIFY2(program.ended, "the program still ran after 30 s");
+        QVERIFY2(program.exited, "the program ended by a signal");
+        QVERIFY2(program.exitCode == 0, qPrintable(program.output));
         const QStringList expected = {
             QStringLiteral("title: Tipplomat 2000"),
             QStringLiteral("application: Tipplomat2000"),

@@ -416,8 +416,9 @@ private slots:
             else
                 main.windowHandle()->close();
         });
-        // Ends the loop if closing did not.
-        QTimer::singleShot(300, qApp, [&] { QCoreApplication::exit(7); });
+        // Ends the loop if closing did not: late enough that closing has surely run to its end,
+        // also on a slow machine or under an emulator.
+        QTimer::singleShot(2000, qApp, [&] { QCoreApplication::exit(7); });
         const int code = QCoreApplication::exec();
         loopEnded = code == 0;
 

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the release Debian packages of the program for amd64 and arm64 (Raspberry Pi OS 64-bit
+# and other Debian 12 arm64 systems) into dist/:
+#   dist/tipplomat_<version>_amd64.deb  dist/tipplomat_<version>_arm64.deb
+# Release trees of their own (build-release-amd64/, build-release-arm64/), without tests or
+# benchmarks; the arm64 one is cross-built, its dependencies computed against the arm64
+# libraries. Needs what scripts/setup-tests.sh installs (cross compiler, Qt for arm64).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup-tests.sh
+
+dist="$PWD/dist"
+mkdir -p "$dist"
+for architecture in amd64 arm64; do
+    tree="build-release-$architecture"
+    options=(-DCMAKE_BUILD_TYPE=Release -DTIPPLOMAT_BUILD_TESTS=OFF -DTIPPLOMAT_BUILD_BENCHMARKS=OFF)
+    [ "$architecture" = amd64 ] ||
+        options+=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-aarch64-linux-gnu.cmake)
+    cmake -S . -B "$tree" -G Ninja --no-warn-unused-cli "${options[@]}"
+    cmake --build "$tree"
+    cpack -G DEB -B "$dist" --config "$tree/CPackConfig.cmake"
+done
+rm -rf "$dist/_CPack_Packages"
+ls -l "$dist"/*.deb
