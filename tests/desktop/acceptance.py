@@ -30,22 +30,23 @@ Xvfb all the same). Exits 77 when a tool is missing or the program is not part o
 so that CTest reports a skip.
 """
 
-import argparse
 import os
 import re
 import shlex
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
+
+# The harness runs from the source tree, which it leaves as it found it.
+sys.dont_write_bytecode = True
+from harness import SKIP, Harness
 
 MAIN_TITLE = "Tipplomat 2000"
 ERROR_TITLE = "Tipplomat2000"
 MAIN_CLIENT_SIZE = (298, 274)
 SCREEN_SIZE = (1280, 1024)
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import"]
-SKIP = 77
 
 
 class Failure(Exception):
@@ -399,34 +400,12 @@ def install(build, workdir):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--build", required=True)
-    parser.add_argument("--program-state", choices=["built", "missing"], required=True)
-    parser.add_argument("--shots", required=True)
-    parser.add_argument("--scale", type=int, default=1)
-    parser.add_argument("--wm", choices=["jwm", "icewm"], default="jwm")
-    parser.add_argument("--program")
-    parser.add_argument("--emulator", default="",
-                        help="command that runs the program, such as qemu-aarch64")
-    args = parser.parse_args()
-
-    if args.program_state != "built" and not args.program:
-        print("the program target does not exist in this tree yet: nothing to drive")
+    harness = Harness(__doc__, lambda parser: (
+        parser.add_argument("--scale", type=int, default=1),
+        parser.add_argument("--wm", choices=["jwm", "icewm"], default="jwm")))
+    args, check = harness.args, harness.check
+    if not harness.ready(TOOLS + [args.wm]):
         return SKIP
-    missing = [tool for tool in TOOLS + [args.wm] if shutil.which(tool) is None]
-    if missing:
-        print("missing tools (scripts/setup-tests.sh installs them): " + ", ".join(missing))
-        return SKIP
-
-    failures = []
-
-    def check(condition, message):
-        if not condition:
-            failures.append(message)
-            print("FAIL: " + message)
-
-    shutil.rmtree(args.shots, ignore_errors=True)
-    os.makedirs(args.shots)
     with tempfile.TemporaryDirectory(prefix="tipplomat-desktop-") as workdir:
         desktop = None
         try:
@@ -443,12 +422,7 @@ def main():
         finally:
             if desktop:
                 desktop.close()
-    print("screenshots in " + args.shots)
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    print("all checks passed")
-    return 0
+    return harness.exit_code()
 
 
 if __name__ == "__main__":

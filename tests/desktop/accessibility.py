@@ -25,7 +25,6 @@ program through that command (qemu-user, for a program built for another CPU). E
 is missing or the program is not part of the tree yet, so that CTest reports a skip.
 """
 
-import argparse
 import json
 import os
 import re
@@ -38,8 +37,9 @@ import time
 
 # The harness runs from the source tree, which it leaves as it found it.
 sys.dont_write_bytecode = True
-from acceptance import (ERROR_TITLE, MAIN_TITLE, SKIP, Desktop, Failure, Program, install,
-                        keys, type_text, wait_until)
+from acceptance import (ERROR_TITLE, MAIN_TITLE, Desktop, Failure, Program, install, keys,
+                        type_text, wait_until)
+from harness import SKIP, Harness
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -372,36 +372,14 @@ def picture_checks(pid, title, expected, check):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--build", required=True)
-    parser.add_argument("--program-state", choices=["built", "missing"], required=True)
-    parser.add_argument("--shots", required=True)
-    parser.add_argument("--program")
-    parser.add_argument("--emulator", default="",
-                        help="command that runs the program, such as qemu-aarch64")
-    args = parser.parse_args()
-
-    if args.program_state != "built" and not args.program:
-        print("the program target does not exist in this tree yet: nothing to drive")
-        return SKIP
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if missing:
-        print("missing tools (scripts/setup-tests.sh installs them): " + ", ".join(missing))
+    harness = Harness(__doc__)
+    args, check = harness.args, harness.check
+    if not harness.ready(TOOLS):
         return SKIP
     if subprocess.run([SYSTEM_PYTHON, "-c", "import pyatspi"],
                       capture_output=True).returncode != 0:
         print("missing pyatspi under %s (scripts/setup-tests.sh installs it)" % SYSTEM_PYTHON)
         return SKIP
-
-    failures = []
-
-    def check(condition, message):
-        if not condition:
-            failures.append(message)
-            print("FAIL: " + message)
-
-    shutil.rmtree(args.shots, ignore_errors=True)
-    os.makedirs(args.shots)
     with tempfile.TemporaryDirectory(prefix="tipplomat-accessibility-") as workdir:
         runtime = os.path.join(workdir, "runtime")
         os.makedirs(runtime, mode=0o700)
@@ -421,12 +399,7 @@ def main():
                 bus.close()
             if desktop:
                 desktop.close()
-    print("screenshots in " + args.shots)
-    if failures:
-        print("%d check(s) failed" % len(failures))
-        return 1
-    print("all checks passed")
-    return 0
+    return harness.exit_code()
 
 
 if __name__ == "__main__":

@@ -31,6 +31,47 @@ inline std::unique_ptr<tipplomat::ProgramWindows> createProgramWindows() {
     return windows;
 }
 
+// The program's three windows as its start-up builds them, with the parts that tests reach. A
+// test class takes them as members by deriving from this, and opens them in init():
+//
+//     class SomeTest : public QObject, uitest::ProgramWindowsUnderTest { ...
+//     void init() { fixture.start(); QVERIFY(openProgramWindows()); }
+//     void cleanup() { closeProgramWindows(); UI_FIXTURE_CHECK(fixture); }
+struct ProgramWindowsUnderTest {
+    std::unique_ptr<tipplomat::ProgramWindows> windows;
+    tipplomat::MainWindow *mainWindow = nullptr;
+    tipplomat::ResultWindow *resultWindow = nullptr;
+    tipplomat::InfoWindow *infoWindow = nullptr;
+    MainWindowParts mainUi;
+    ResultWindowParts resultUi;
+    InfoWindowParts infoUi;
+
+    // Builds the windows afresh (any earlier ones go first) and shows the main window in front;
+    // false when it did not become the active window.
+    bool openProgramWindows() {
+        closeProgramWindows();
+        windows = createProgramWindows();
+        mainWindow = &windows->mainWindow();
+        resultWindow = &windows->resultWindow();
+        infoWindow = &windows->infoWindow();
+        mainUi = MainWindowParts(mainWindow);
+        resultUi = ResultWindowParts(resultWindow);
+        infoUi = InfoWindowParts(infoWindow);
+        mainWindow->showInFront();
+        return QTest::qWaitForWindowActive(mainWindow);
+    }
+
+    void closeProgramWindows() {
+        windows.reset();
+        mainWindow = nullptr;
+        resultWindow = nullptr;
+        infoWindow = nullptr;
+        mainUi = {};
+        resultUi = {};
+        infoUi = {};
+    }
+};
+
 // The separator that the application holds in force.
 inline char separatorInForce() {
     return qobject_cast<tipplomat::Application *>(QCoreApplication::instance())->decimalSeparator();

@@ -16,8 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include <memory>
-
 using uitest::MainWindowState;
 
 namespace {
@@ -29,17 +27,10 @@ const QStringList kGoodTexts = {"80", "3", "40", "0.7"};
 
 } // namespace
 
-class BadInputTest : public QObject {
+class BadInputTest : public QObject, uitest::ProgramWindowsUnderTest {
     Q_OBJECT
 
     uitest::UiFixture fixture;
-    std::unique_ptr<tipplomat::ProgramWindows> windows;
-    tipplomat::MainWindow *mainWindow = nullptr;
-    tipplomat::ResultWindow *resultWindow = nullptr;
-    tipplomat::InfoWindow *infoWindow = nullptr;
-    uitest::MainWindowParts mainUi;
-    uitest::ResultWindowParts resultUi;
-    uitest::InfoWindowParts infoUi;
 
     QList<QLineEdit *> visibleFields() const {
         return {mainUi.weightEdit, mainUi.durationEdit, mainUi.percentEdit, mainUi.litresEdit};
@@ -48,18 +39,10 @@ class BadInputTest : public QObject {
 private slots:
     void init() {
         fixture.start();
-        windows = uitest::createProgramWindows();
-        mainWindow = &windows->mainWindow();
-        resultWindow = &windows->resultWindow();
-        infoWindow = &windows->infoWindow();
-        mainUi = uitest::MainWindowParts(mainWindow);
-        resultUi = uitest::ResultWindowParts(resultWindow);
-        infoUi = uitest::InfoWindowParts(infoWindow);
-        mainWindow->showInFront();
-        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+        QVERIFY(openProgramWindows());
     }
     void cleanup() {
-        windows.reset();
+        closeProgramWindows();
         UI_FIXTURE_CHECK(fixture);
     }
 

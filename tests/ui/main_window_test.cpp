@@ -23,7 +23,6 @@
 #include <QWindow>
 
 #include <cstdlib>
-#include <memory>
 
 using tipplomat::GlyphButton;
 using uitest::child;
@@ -71,17 +70,10 @@ private:
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, uitest::ProgramWindowsUnderTest {
     Q_OBJECT
 
     uitest::UiFixture fixture;
-    std::unique_ptr<tipplomat::ProgramWindows> windows;
-    tipplomat::MainWindow *mainWindow = nullptr;
-    tipplomat::ResultWindow *resultWindow = nullptr;
-    tipplomat::InfoWindow *infoWindow = nullptr;
-    uitest::MainWindowParts mainUi;
-    uitest::ResultWindowParts resultUi;
-    uitest::InfoWindowParts infoUi;
 
     uitest::MainWindowState state() const { return uitest::stateOf(*mainWindow, *resultWindow); }
 
@@ -118,27 +110,13 @@ class MainWindowTest : public QObject {
         click(command == Command::NextBottle ? mainUi.nextBottleButton : mainUi.calculateButton);
     }
 
-    // Builds the windows as the program does and shows the main window; any earlier ones go.
-    void startProgram() {
-        windows.reset();
-        windows = uitest::createProgramWindows();
-        mainWindow = &windows->mainWindow();
-        resultWindow = &windows->resultWindow();
-        infoWindow = &windows->infoWindow();
-        mainUi = uitest::MainWindowParts(mainWindow);
-        resultUi = uitest::ResultWindowParts(resultWindow);
-        infoUi = uitest::InfoWindowParts(infoWindow);
-        mainWindow->showInFront();
-        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
-    }
-
 private slots:
     void init() {
         fixture.start();
-        startProgram();
+        QVERIFY(openProgramWindows());
     }
     void cleanup() {
-        windows.reset();
+        closeProgramWindows();
         UI_FIXTURE_CHECK(fixture);
     }
 
@@ -961,7 +939,7 @@ private slots:
         if (!settings.compileGerman())
             QSKIP("localedef cannot compile de_DE here");
         settings.switchTo("de_DE.UTF-8");
-        startProgram();
+        QVERIFY(openProgramWindows());
 
         QVERIFY(fill("70", "2", "5", "0,5"));
         click(mainUi.nextBottleButton);

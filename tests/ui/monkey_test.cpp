@@ -255,18 +255,11 @@ QString boxTextFor(std::string message) {
 
 } // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public QObject, uitest::ProgramWindowsUnderTest {
     Q_OBJECT
 
     uitest::UiFixture fixture;
     std::unique_ptr<BoxSpotter> spotter;
-    std::unique_ptr<tipplomat::ProgramWindows> windows;
-    tipplomat::MainWindow *mainWindow = nullptr;
-    tipplomat::ResultWindow *resultWindow = nullptr;
-    tipplomat::InfoWindow *infoWindow = nullptr;
-    uitest::MainWindowParts mainUi;
-    uitest::ResultWindowParts resultUi;
-    uitest::InfoWindowParts infoUi;
 
     // Locales compiled for the run; without them the separator stays the point.
     QTemporaryDir localeFolder;
@@ -972,20 +965,12 @@ private slots:
         fixture.start();
         spotter = std::make_unique<BoxSpotter>(fixture);
         qApp->installEventFilter(spotter.get());
-        windows = uitest::createProgramWindows();
-        mainWindow = &windows->mainWindow();
-        resultWindow = &windows->resultWindow();
-        infoWindow = &windows->infoWindow();
-        mainUi = uitest::MainWindowParts(mainWindow);
-        resultUi = uitest::ResultWindowParts(resultWindow);
-        infoUi = uitest::InfoWindowParts(infoWindow);
-        mainWindow->showInFront();
-        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+        QVERIFY(openProgramWindows());
     }
     void cleanup() {
         qApp->removeEventFilter(spotter.get());
         spotter.reset();
-        windows.reset();
+        closeProgramWindows();
         qInstallMessageHandler(g_testLogHandler);
         UI_FIXTURE_CHECK(fixture);
     }
