@@ -129,6 +129,9 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 grep -q 'libqt6widgets6 (>= ' <<<"$depends" || fail "Depends lacks libqt6widgets6 with a version"
 grep -q 'libc6 (>= ' <<<"$depends" || fail "Depends lacks libc6 with a version"
+# Qt's Wayland plugin, without which the program cannot start on a Wayland session that has no
+# Xwayland; no library of the binary brings it in.
+grep -Eq '(^|, )qt6-wayland(,|$| )' <<<"$depends" || fail "Depends lacks qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Package)" = tipplomat ] || fail "package is not named tipplomat"
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "package section is not utils"
 

@@ -6,6 +6,6 @@ source "$(dirname "$0")/lib/install-packages.sh"
 
 install_packages \
     build-essential cmake ninja-build pkg-config \
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev \
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-wayland \
     libmpfr-dev \
     fonts-liberation2

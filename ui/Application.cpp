@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Pictures.h"
+#include "PlatformChoice.h"
 #include "decimal4.h"
 
 #include <QEvent>
@@ -10,22 +11,31 @@ namespace tipplomat {
 namespace {
 
 // The program reads no command line, so Qt is shown none either: it would otherwise act on
-// options such as -reverse, -style or -qwindowtitle. Only the program's name is passed on.
+// options such as -reverse, -style or -qwindowtitle. Qt is given the program's name and the
+// program's own choice of platform (PlatformChoice.h), which QApplication reads as -platform.
 // QApplication keeps referring to the count and the vector, so they live as long as the process.
-int programNameCount = 1;
-char *programNameOnly[] = {nullptr, nullptr};
+int qtArgumentCount = 0;
+char *qtArguments[] = {nullptr, nullptr, nullptr, nullptr};
 
-int &OnlyProgramName(int argc, char **argv) {
+int &ProgramNameAndPlatform(int argc, char **argv) {
     static char fallbackName[] = "tipplomat";
-    programNameCount = 1;
-    programNameOnly[0] = argc > 0 && argv[0] ? argv[0] : fallbackName;
-    return programNameCount;
+    static char platformOption[] = "-platform";
+    static QByteArray platforms;
+    platforms = ChoosePlatforms(SessionVariables::fromEnvironment());
+    qtArgumentCount = 0;
+    qtArguments[qtArgumentCount++] = argc > 0 && argv[0] ? argv[0] : fallbackName;
+    if (!platforms.isEmpty()) {
+        qtArguments[qtArgumentCount++] = platformOption;
+        qtArguments[qtArgumentCount++] = platforms.data();
+    }
+    qtArguments[qtArgumentCount] = nullptr;
+    return qtArgumentCount;
 }
 
 } // namespace
 
 Application::Application(int &argc, char **argv)
-    : QApplication(OnlyProgramName(argc, argv), programNameOnly),
+    : QApplication(ProgramNameAndPlatform(argc, argv), qtArguments),
       m_decimalSeparator(UserDecimalSeparator()) {
     // Only the name: a display name would be appended to every window title on X11.
     setApplicationName(kApplicationTitle);
