@@ -1,5 +1,6 @@
 #include "decimal4.h"
 
+#include "digit_accumulator.h"
 #include "extended_constants.h"
 
 #if defined(_WIN32)
@@ -55,46 +56,11 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The digit accumulator a := a * 10 + digit, each step rounded to extended. While the digits
-// form an integer below 2^64 the extended value would be that integer exactly, so it is kept in a
-// uint64_t until then (the common case, and much cheaper); the first digit that would reach 2^64
-// moves it to extended arithmetic, from the same exact value, for good.
-class DigitAccumulator {
-public:
-    void Push(unsigned digit) {
-        if (!inExtended_) {
-            std::uint64_t next;
-            if (!__builtin_mul_overflow(exact_, std::uint64_t{10}, &next) &&
-                !__builtin_add_overflow(next, std::uint64_t{digit}, &next)) {
-                exact_ = next;
-                return;
-            }
-            inExtended_ = true;
-            value_ = Extended(exact_);
-        }
-        // Two separately rounded operations, in this order.
-        value_ = value_ * Extended(std::uint64_t{10});
-        value_ = value_ + Extended(std::uint64_t{digit});
-        if (value_.IsInfinite())
-            overflowed_ = true;
-    }
-
-    bool IsExact() const { return !inExtended_; }
-    std::uint64_t Exact() const { return exact_; }
-    Extended Value() const { return inExtended_ ? value_ : Extended(exact_); }
-    bool Overflowed() const { return overflowed_; }
-
-private:
-    std::uint64_t exact_ = 0;
-    Extended value_;
-    bool inExtended_ = false;
-    bool overflowed_ = false;
-};
-
 // a * 10^scale in up to three correctly rounded steps (units, then 32s, then 512s of the
-// exponent), or a / 10^-scale for a negative scale. Sets overflowed when a step leaves the
-// finite range; callers treat that as a refused text.
-Extended Scale(Extended a, std::int64_t scale, bool &overflowed) {
+// exponent), or a / 10^-scale for a negative scale. A product that leaves the finite range is
+// infinite, and stays so through the later steps: RoundToCount refuses it like any value outside
+// the count range.
+Extended Scale(Extended a, std::int64_t scale) {
     if (scale == 0)
         return a;
     if (scale <= kScaleToZero)
@@ -107,8 +73,6 @@ Extended Scale(Extended a, std::int64_t scale, bool &overflowed) {
         const Extended &factor = constants::PowerOfTen(n);
         a = scale > 0 ? a * factor : a / factor;
     }
-    if (a.IsInfinite())
-        overflowed = true;
     return a;
 }
 
@@ -199,11 +163,11 @@ Decimal4 ParseDecimal4(std::string_view text, char separator) {
     if (digits.IsExact() && ExactCount(digits.Exact(), scale, negative, count))
         return Decimal4{count};
 
-    bool overflowed = digits.Overflowed();
-    Extended a = Scale(digits.Value(), scale, overflowed);
+    // An accumulator that overflowed is refused even where the scale would bring it back to zero.
+    Extended a = Scale(digits.Value(), scale);
     if (negative)
         a = -a;
-    if (overflowed || !RoundToCount(a, count))
+    if (digits.Overflowed() || !RoundToCount(a, count))
         throw EConvertError(text);
     return Decimal4{count};
 }
@@ -250,11 +214,10 @@ Decimal4 RoundToDecimal4(const Extended &value) {
     return Decimal4{count};
 }
 
+// ToInt64 raises EInvalidOp for every integer outside the signed 64-bit range, infinities and
+// NaN included, which is exactly the range check that truncation needs.
 std::int64_t Truncate(const Extended &value) {
-    const Extended truncated = value.Trunc();
-    if (!(truncated >= MinusTwoTo63() && truncated < TwoTo63()))
-        throw EInvalidOp();
-    return truncated.ToInt64();
+    return value.Trunc().ToInt64();
 }
 
 char UserDecimalSeparator() {

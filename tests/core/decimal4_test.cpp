@@ -1,4 +1,5 @@
 #include "decimal4.h"
+#include "digit_accumulator.h"
 #include "error_matchers.h"
 
 #include <gtest/gtest.h>
@@ -97,9 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // 20 digits: the accumulator rounds up to 5 * 2^64 on the last one, which
                       // scales to 2^63, one count past the largest.
                       "922337203685477.58074",
-                      // So many digits that the accumulator leaves the extended range, even
-                      // though the scale would bring the value back down.
-                      "0." + std::string(5000, '1'), std::string(5000, '9') + "e-500"));
+                      // So many digits that the accumulator leaves the extended range: the
+                      // scale leaves it infinite, or (5200 fraction digits, a scale of -5196)
+                      // makes it 0, which only the accumulator's overflow refuses.
+                      "0." + std::string(5000, '1'), std::string(5000, '9') + "e-500",
+                      "0." + std::string(5200, '9'),
+                      // Digits within the extended range that the exponent scales past it.
+                      std::string(4500, '9') + "e500", "-" + std::string(4500, '9') + "e500"));
 
 TEST_F(Decimal4Test, ParseFollowsTheGivenSeparator) {
     EXPECT_EQ(ParseDecimal4("0,398", ',').count, 3980);
@@ -231,11 +236,40 @@ TEST(Truncate, DropsTheFractionTowardZero) {
 }
 
 TEST(Truncate, RaisesInvalidOperationOutsideTheIntegerRange) {
-    EXPECT_THROW_MESSAGE(Truncate(Parts(false, 1, 63)), EInvalidOp,
-                         "Invalid floating point operation");
-    EXPECT_THROW_MESSAGE(Truncate(Parts(true, (1ULL << 63) + 1, 0)), EInvalidOp,
-                         "Invalid floating point operation");
+    for (const Extended &value : {Parts(false, 1, 63), Parts(true, (1ULL << 63) + 1, 0),
+                                  Extended::NearestTo("1e30"), Extended::NearestTo("-1e30")}) {
+        EXPECT_THROW_MESSAGE(Truncate(value), EInvalidOp, "Invalid floating point operation");
+    }
 }
+
+// The accumulator of ParseDecimal4 keeps the digits of a text in integer arithmetic while they
+// stay below 2^64, the cheap path for every text a user types, and moves to extended arithmetic
+// at the first digit that reaches 2^64.
+struct AccumulatorCase {
+    const char *digits;
+    bool exact;
+    Extended value;
+};
+
+class DigitAccumulatorHolds : public ::testing::TestWithParam<AccumulatorCase> {};
+
+TEST_P(DigitAccumulatorHolds, IntegersBelow2To64Exactly) {
+    const AccumulatorCase &c = GetParam();
+    DigitAccumulator digits;
+    for (const char *digit = c.digits; *digit != '\0'; ++digit)
+        digits.Push(static_cast<unsigned>(*digit - '0'));
+    EXPECT_EQ(digits.IsExact(), c.exact) << "digits " << c.digits;
+    EXPECT_TRUE(digits.Value() == c.value) << "digits " << c.digits;
+    EXPECT_FALSE(digits.Overflowed()) << "digits " << c.digits;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DigitAccumulatorHolds,
+    ::testing::Values(AccumulatorCase{"", true, Extended()}, AccumulatorCase{"0", true, Extended()},
+                      AccumulatorCase{"398", true, Extended(std::uint64_t{398})},
+                      AccumulatorCase{"18446744073709551615", true, Extended(kAllOnes)},
+                      AccumulatorCase{"18446744073709551616", false, Parts(false, 1, 64)},
+                      AccumulatorCase{"184467440737095516160", false, Parts(false, 5, 65)}));
 
 TEST(ErrorKinds, DeriveAsTheApplicationExpects) {
     EXPECT_THROW(throw EInvalidOp(), EMathError);
