@@ -16,6 +16,12 @@
 // fewer details at 16, because a scaled-down 32-pixel drawing turns into a blur. Each button glyph
 // is 36 x 18: the normal image on the left, the disabled image (the same shape in grey and white)
 // on the right.
+//
+// For screens scaled by more than one and a quarter, the pictures that the windows show at a fixed
+// size (the 32-pixel icons and the glyphs) are drawn a second time at twice the size, named with
+// Qt's "@2x" suffix (warning-32@2x.png is 64 x 64): the same drawing on a canvas of twice as many
+// pixels, not an enlargement, so every edge stays as sharp as at 1x. The 16-pixel icons need no
+// such copy: at twice their size the 32-pixel icon is the better picture.
 
 #include <QColor>
 #include <QDir>
@@ -43,8 +49,15 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kGlyphSize = 18;
 
+// The scale the pictures are being drawn at: 1, or 2 for their @2x copies. Every canvas takes it
+// as its device pixel ratio, so the drawings keep their coordinates in the pictures' own pixels
+// and QPainter puts twice as many pixels under each.
+int drawingScale = 1;
+
+// A canvas of `width` x `height` of the pictures' own pixels, at the drawing scale.
 QImage transparentImage(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * drawingScale, height * drawingScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(drawingScale);
     image.fill(Qt::transparent);
     return image;
 }
@@ -496,11 +509,13 @@ QImage nextBottleGlyph() {
 }
 
 // The disabled image: dark parts of the drawing turn grey, light parts white, and the grey gets
-// a white shadow one pixel down and right, so the shape looks pressed into the button face.
+// a white shadow one pixel down and right (two at the @2x scale), so the shape looks pressed
+// into the button face.
 QImage disabledImage(const QImage &normal) {
     const QImage source = normal.convertToFormat(QImage::Format_ARGB32);
+    const QSize size = source.deviceIndependentSize().toSize();
     QImage grey =
-        transparentImage(source.width(), source.height()).convertToFormat(QImage::Format_ARGB32);
+        transparentImage(size.width(), size.height()).convertToFormat(QImage::Format_ARGB32);
     QImage highlight = grey;
     QImage light = grey;
     for (int y = 0; y < source.height(); ++y) {
@@ -517,7 +532,7 @@ QImage disabledImage(const QImage &normal) {
             }
         }
     }
-    QImage result = transparentImage(source.width(), source.height());
+    QImage result = transparentImage(size.width(), size.height());
     QPainter painter(&result);
     painter.drawImage(QPoint(1, 1), highlight);
     painter.drawImage(QPoint(0, 0), light);
@@ -540,21 +555,48 @@ struct Picture {
     QImage image;
 };
 
-std::vector<Picture> allPictures() {
+struct Drawing {
+    QString fileName;
+    std::function<QImage()> draw;
+    bool alsoAt2x; // shown at a fixed size in a window, so drawn at twice the size as well
+};
+
+std::vector<Drawing> allDrawings() {
     return {
-        {"program-32.png", programIcon32()},
-        {"program-16.png", programIcon16()},
-        {"warning-32.png", warning32()},
-        {"warning-16.png", warning16()},
-        {"noentry-32.png", noEntry32()},
-        {"noentry-16.png", noEntry16()},
-        {"next-bottle.png", glyphStrip(nextBottleGlyph())},
-        {"glyph-ok.png", glyphStrip(okGlyph())},
-        {"glyph-retry.png", glyphStrip(retryGlyph())},
-        {"glyph-close.png", glyphStrip(closeGlyph())},
-        {"glyph-all.png", glyphStrip(allGlyph())},
-        {"glyph-help.png", glyphStrip(helpGlyph())},
+        {"program-32.png", programIcon32, true},
+        {"program-16.png", programIcon16, false},
+        {"warning-32.png", warning32, true},
+        {"warning-16.png", warning16, false},
+        {"noentry-32.png", noEntry32, true},
+        {"noentry-16.png", noEntry16, false},
+        {"next-bottle.png", [] { return glyphStrip(nextBottleGlyph()); }, true},
+        {"glyph-ok.png", [] { return glyphStrip(okGlyph()); }, true},
+        {"glyph-retry.png", [] { return glyphStrip(retryGlyph()); }, true},
+        {"glyph-close.png", [] { return glyphStrip(closeGlyph()); }, true},
+        {"glyph-all.png", [] { return glyphStrip(allGlyph()); }, true},
+        {"glyph-help.png", [] { return glyphStrip(helpGlyph()); }, true},
     };
+}
+
+// "warning-32.png" -> "warning-32@2x.png"
+QString at2xName(const QString &fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+}
+
+// Every picture at 1x, in the order of allDrawings(), and after them the @2x copies.
+std::vector<Picture> allPictures(std::vector<Picture> *at2x) {
+    std::vector<Picture> pictures;
+    for (const Drawing &drawing : allDrawings()) {
+        drawingScale = 1;
+        pictures.push_back({drawing.fileName, drawing.draw()});
+        if (drawing.alsoAt2x) {
+            drawingScale = 2;
+            at2x->push_back({at2xName(drawing.fileName), drawing.draw()});
+        }
+    }
+    drawingScale = 1;
+    return pictures;
 }
 
 // Six pictures to a row (the icons, then the glyphs); each enlarged 4x (nearest neighbour, so
@@ -607,8 +649,11 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const std::vector<Picture> pictures = allPictures();
-    for (const Picture &picture : pictures) {
+    std::vector<Picture> at2x;
+    const std::vector<Picture> pictures = allPictures(&at2x);
+    std::vector<Picture> files = pictures;
+    files.insert(files.end(), at2x.begin(), at2x.end());
+    for (const Picture &picture : files) {
         const QString path = directory.filePath(picture.fileName);
         if (!picture.image.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

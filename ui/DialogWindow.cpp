@@ -60,10 +60,10 @@ void DialogWindow::finishForm() {
         // Qt labels guess rich text from a text's look; a text here is always shown as written.
         label->setTextFormat(Qt::PlainText);
         // The forms name their pictures rather than embed them, so that they are read the way
-        // LoadPicture reads them.
+        // LoadPicture reads them, and a scaled screen gets the picture drawn for it.
         const QString picture = label->property("picture").toString();
         if (!picture.isEmpty())
-            label->setPixmap(LoadPicture(picture));
+            label->setPixmap(LoadPictureFor(picture, label->devicePixelRatioF()));
         if (label->property("autoSize").toBool()) {
             if (label->wordWrap())
                 label->resize(label->width(), label->heightForWidth(label->width()));

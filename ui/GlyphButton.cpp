@@ -70,6 +70,7 @@ void GlyphButton::setKind(Kind kind) {
     if (const char *file = StockGlyphFile(kind)) {
         m_glyphName = QString::fromLatin1(file);
         m_glyph = LoadPicture(m_glyphName);
+        m_glyphAt2x = LoadPictureAt2x(m_glyphName);
         m_numGlyphs = 2;
         updateIcon();
     }
@@ -81,13 +82,16 @@ void GlyphButton::setKind(Kind kind) {
 
 void GlyphButton::setGlyph(const QPixmap &glyph) {
     m_glyph = glyph;
+    m_glyphAt2x = QPixmap();
     m_glyphName.clear();
     updateIcon();
 }
 
 void GlyphButton::setGlyphName(const QString &fileName) {
-    setGlyph(LoadPicture(fileName));
+    m_glyph = LoadPicture(fileName);
+    m_glyphAt2x = LoadPictureAt2x(fileName);
     m_glyphName = fileName;
+    updateIcon();
 }
 
 void GlyphButton::setNumGlyphs(int count) {
@@ -107,15 +111,22 @@ void GlyphButton::updateIcon() {
         setIcon(QIcon());
         return;
     }
-    const int width = m_glyph.width() / m_numGlyphs;
+    // The glyph and, where there is one, its copy drawn at twice the size: Qt takes the one
+    // nearest in pixels to what a scaled screen needs.
     QIcon icon;
-    icon.addPixmap(normalGlyph(), QIcon::Normal);
-    if (m_numGlyphs >= 2) {
-        const QPixmap disabled = m_glyph.copy(width, 0, width, m_glyph.height());
-        icon.addPixmap(WithTransparentBackground(disabled), QIcon::Disabled);
+    for (const QPixmap &strip : {m_glyph, m_glyphAt2x}) {
+        if (strip.isNull())
+            continue;
+        const int width = strip.width() / m_numGlyphs;
+        icon.addPixmap(WithTransparentBackground(strip.copy(0, 0, width, strip.height())),
+                       QIcon::Normal);
+        if (m_numGlyphs >= 2) {
+            const QPixmap disabled = strip.copy(width, 0, width, strip.height());
+            icon.addPixmap(WithTransparentBackground(disabled), QIcon::Disabled);
+        }
     }
     setIcon(icon);
-    setIconSize(QSize(width, m_glyph.height()));
+    setIconSize(QSize(m_glyph.width() / m_numGlyphs, m_glyph.height()));
 }
 
 void GlyphButton::closeWindowIfCloseKind() {

@@ -5,7 +5,8 @@
 // A stock kind gives the button its glyph, its caption where the form gives none, and for the OK
 // kind the default-button role; the Close kind's click closes the button's window. A Custom
 // button takes its own glyph, as a pixmap or by the file name of one of the program's pictures
-// (glyphName, which is how the forms give it). Every glyph is a strip of numGlyphs images side by
+// (glyphName, which is how the forms give it; a glyph named so also brings its copy drawn at
+// twice the size, for scaled screens). Every glyph is a strip of numGlyphs images side by
 // side (the normal image, then the disabled one); the button shows one image, the glyph 4 pixels
 // left of the caption, both centred together (the style's own icon-and-text placement).
 //
@@ -59,6 +60,7 @@ private:
 
     Kind m_kind = Custom;
     QPixmap m_glyph;
+    QPixmap m_glyphAt2x; // the glyph drawn at twice the size, for scaled screens; may be null
     QString m_glyphName;
     int m_numGlyphs = 1;
 };

@@ -36,6 +36,35 @@ QPixmap LoadPicture(const QString &fileName) {
     return picture;
 }
 
+QPixmap LoadPictureAt2x(const QString &fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    QPixmap picture = LoadPicture(fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot));
+    // Qt reads a ratio of 2 from the "@2x" in the name. An icon then picks by ratio, nearest
+    // first, and Qt 6.4 rounds a screen at 1.5 down to the 1x picture, which it enlarges; at
+    // ratio 1 it picks by pixels instead, the smallest that is large enough.
+    picture.setDevicePixelRatio(1.0);
+    return picture;
+}
+
+QIcon LoadPictureIcon(const QString &fileName) {
+    QIcon icon;
+    const QPixmap picture = LoadPicture(fileName);
+    if (picture.isNull())
+        return icon;
+    icon.addPixmap(picture);
+    const QPixmap at2x = LoadPictureAt2x(fileName);
+    if (!at2x.isNull())
+        icon.addPixmap(at2x);
+    return icon;
+}
+
+QPixmap LoadPictureFor(const QString &fileName, qreal devicePixelRatio) {
+    const QPixmap picture = LoadPicture(fileName);
+    if (picture.isNull() || devicePixelRatio <= 1.0)
+        return picture;
+    return LoadPictureIcon(fileName).pixmap(picture.size(), devicePixelRatio);
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
     icon.addPixmap(LoadPicture(QStringLiteral("program-16.png")));
