@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs everything the README's test command needs on top of scripts/setup.sh: test and
 # benchmark libraries, the sanitizer runtime, the X server and tools of the desktop tests,
-# the screen reader and accessibility bus of the accessibility test, the packaging tools, the
+# the screen reader and accessibility bus of the accessibility test, Qt's GTK platform theme (the
+# window tests run under each desktop's theme), the packaging tools, the
 # compiled locales of the decimal-separator tests, ccache for the trees after the first, and for
 # the cross builds: the cross compilers, qemu-user, and from Debian multiarch the targets' C and
 # C++ runtimes (which qemu runs the target's programs with), MPFR and GoogleTest for arm64 and
@@ -24,6 +25,7 @@ install_packages \
     clang libclang-rt-14-dev \
     xvfb xdotool x11-utils imagemagick jwm icewm python3 \
     orca at-spi2-core dbus-x11 python3-pyatspi \
+    qt6-gtk-platformtheme \
     desktop-file-utils dpkg-dev file lintian appstream man-db \
     locales \
     ccache \

@@ -4,6 +4,7 @@
 #include "ClassicGroupBoxStyle.h"
 #include "FieldInput.h"
 #include "FrameExtents.h"
+#include "GroupBoxKeys.h"
 #include "Pictures.h"
 
 #include <QAbstractButton>
@@ -73,8 +74,10 @@ void DialogWindow::finishForm() {
     }
     for (QLineEdit *field : findChildren<QLineEdit *>())
         FieldInput::install(field);
-    for (QGroupBox *box : findChildren<QGroupBox *>())
+    for (QGroupBox *box : findChildren<QGroupBox *>()) {
         ClassicGroupBoxStyle::apply(box);
+        GroupBoxKeys::install(box);
+    }
     setFixedSize(size());
 }
 

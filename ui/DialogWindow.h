@@ -20,7 +20,8 @@
 //   or by an OK-kind GlyphButton) or the focused button; Space clicks the focused button; Alt + the
 //   underlined letter clicks its button, and while a button has the focus the letter alone
 //   does too; Escape does nothing (the close box still works). Alt with a letter that no
-//   button carries does nothing, not even in an edit field.
+//   button carries does nothing, not even in an edit field. All of this under every platform
+//   theme: a group box passes Enter on to the window (GroupBoxKeys).
 // - Edit fields keep every character typed or pasted into them: no length limit.
 // - Group boxes are drawn the classic way, the frame's top line through the caption's middle.
 // - Every label shows its text as plain text. A label whose form sets the dynamic property

@@ -2,7 +2,7 @@
 """Acceptance test on a real X server: the installed program, driven by real key presses.
 
     acceptance.py --build BUILD_DIR --program-state built|missing --shots DIR [--scale N]
-                  [--wm jwm|icewm] [--program PATH] [--emulator COMMAND]
+                  [--wm jwm|icewm] [--desktop NAME] [--program PATH] [--emulator COMMAND]
 
 Installs the build tree into a scratch prefix (`cmake --install`), starts a private Xvfb with a
 small window manager (JWM, configured by jwmrc beside this file, or IceWM, configured by
@@ -23,7 +23,9 @@ Two runs:
 
 A screenshot of the screen is written to --shots at every step, and one of each window with its
 frame, for a person to look at; nothing compares their pixels. --scale sets QT_SCALE_FACTOR
-(the main window's expected size scales with it). --program runs that binary instead of
+(the main window's expected size scales with it). --desktop sets XDG_CURRENT_DESKTOP for the
+program, by which Qt picks that desktop's platform theme (GNOME: the GTK theme, else Qt's own
+GNOME theme); without it the program sees no desktop. --program runs that binary instead of
 installing (for trying the harness on another build). --emulator runs the program through that
 command (qemu-user, for a program built for another CPU; X11 is a socket, so it reaches the
 Xvfb all the same). Exits 77 when a tool is missing or the program is not part of the tree yet,
@@ -121,7 +123,7 @@ def wait_until(condition, timeout, what):
 class Program:
     """The program under test, as a person's desktop sees it."""
 
-    def __init__(self, command, workdir, shots, scale, run_name):
+    def __init__(self, command, workdir, shots, scale, run_name, desktop=None):
         self.shots = shots
         self.run_name = run_name
         self.step = 0
@@ -129,6 +131,9 @@ class Program:
         self.first_frames = {}
         env = dict(os.environ)
         env.pop("WAYLAND_DISPLAY", None)
+        env.pop("XDG_CURRENT_DESKTOP", None)
+        if desktop:
+            env["XDG_CURRENT_DESKTOP"] = desktop
         runtime = os.path.join(workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env.update(QT_QPA_PLATFORM="xcb", HOME=workdir, XDG_RUNTIME_DIR=runtime,
@@ -319,17 +324,46 @@ def alt_letter_without_button_types_nothing(program, main, scale):
     return "the weight field took Alt+X as text: Next Bottle refused it in the error box"
 
 
+def enter_in_the_bottle_fields_runs_next_bottle(program, main, scale):
+    """Enter in the percent field, then in the litres field, each holding "x", brings up the
+    error box of Next Bottle. New test (Alt+N) before and after: the fields "0", the focus in the
+    weight field."""
+    activate(main)
+    keys("alt+n")
+    problems = []
+    for tabs, field in ((2, "percent"), (3, "litres")):
+        keys(*["Tab"] * tabs)
+        type_text("x")
+        keys("Return")
+        deadline = time.monotonic() + 2
+        box = []
+        while not box and time.monotonic() < deadline:
+            program.assert_running("after Enter in the %s field" % field)
+            box = program.windows(ERROR_TITLE)
+            time.sleep(0.05)
+        if not box:
+            problems.append("Enter in the %s field did nothing" % field)
+        else:
+            program.screenshot("enter-in-%s" % field, box[0])
+            keys("Return")
+            program.wait_until_gone(ERROR_TITLE)
+            program.wait_until_active(main, MAIN_TITLE)
+        keys("alt+n")
+    return "; ".join(problems) or None
+
+
 # Desktop details that a careful user notices, one row each: what is checked (the function's
 # doc string says how), and the check, which returns what it found wrong or nothing. They run
 # with the main window active and the focus in the weight field.
 DETAILS = [
     ("windows centred by their outer frames", windows_centred_by_outer_frame),
     ("Alt+letter without a button types nothing", alt_letter_without_button_types_nothing),
+    ("Enter in the bottle fields runs Next Bottle", enter_in_the_bottle_fields_runs_next_bottle),
 ]
 
 
-def first_run(command, workdir, shots, scale, check):
-    program = Program(command, workdir, shots, scale, "run1")
+def first_run(command, workdir, shots, scale, desktop, check):
+    program = Program(command, workdir, shots, scale, "run1", desktop)
     try:
         main = start_main_window(program, scale, check)
         enter_test_and_calculate(program, main)
@@ -369,8 +403,8 @@ def first_run(command, workdir, shots, scale, check):
         program.stop()
 
 
-def second_run(command, workdir, shots, scale, check):
-    program = Program(command, workdir, shots, scale, "run2")
+def second_run(command, workdir, shots, scale, desktop, check):
+    program = Program(command, workdir, shots, scale, "run2", desktop)
     try:
         main = start_main_window(program, scale, check)
         enter_test_and_calculate(program, main)
@@ -402,7 +436,9 @@ def install(build, workdir):
 def main():
     harness = Harness(__doc__, lambda parser: (
         parser.add_argument("--scale", type=int, default=1),
-        parser.add_argument("--wm", choices=["jwm", "icewm"], default="jwm")))
+        parser.add_argument("--wm", choices=["jwm", "icewm"], default="jwm"),
+        parser.add_argument("--desktop",
+                            help="XDG_CURRENT_DESKTOP for the program, such as GNOME")))
     args, check = harness.args, harness.check
     if not harness.ready(TOOLS + [args.wm]):
         return SKIP
@@ -413,7 +449,7 @@ def main():
             desktop = Desktop(workdir, args.wm)
             for run_test in (first_run, second_run):
                 try:
-                    run_test(command, workdir, args.shots, args.scale, check)
+                    run_test(command, workdir, args.shots, args.scale, args.desktop, check)
                     print("%s: done" % run_test.__name__.replace("_", " "))
                 except Failure as failure:
                     check(False, "%s: %s" % (run_test.__name__.replace("_", " "), failure))

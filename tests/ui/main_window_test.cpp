@@ -3,6 +3,7 @@
 // selection on entering a field and a change of the decimal separator in the middle of a test.
 
 #include "MainWindowUser.h"
+#include "PlatformTheme.h"
 #include "UiFixture.h"
 
 #include "Application.h"
@@ -111,6 +112,10 @@ class MainWindowTest : public QObject, uitest::ProgramWindowsUnderTest {
     }
 
 private slots:
+    void initTestCase() {
+        const QString problem = uitest::platformThemeProblem();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
     void init() {
         fixture.start();
         QVERIFY(openProgramWindows());
@@ -734,63 +739,85 @@ private slots:
     }
 
     void keysClickTheirButtons_data() {
-        QTest::addColumn<bool>("buttonFocused"); // the Info button, clicked before
+        QTest::addColumn<QString>("focus"); // a field, or the Info button, clicked before
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<QString>("clicked"); // empty: nothing
         QTest::addColumn<QString>("typed");   // what the weight field then holds
         const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
         const auto none = Qt::KeyboardModifiers();
-        QTest::newRow("Alt+E") << false << int(Qt::Key_E) << alt << "nextBottleButton"
+        const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
+        const QString weight = QStringLiteral("weightEdit");
+        const QString button = QStringLiteral("infoButton");
+        QTest::newRow("Alt+E") << weight << int(Qt::Key_E) << alt << "nextBottleButton"
                                << "70";
-        QTest::newRow("Alt+A") << false << int(Qt::Key_A) << alt << "calculateButton"
+        QTest::newRow("Alt+A") << weight << int(Qt::Key_A) << alt << "calculateButton"
                                << "70";
-        QTest::newRow("Alt+N") << false << int(Qt::Key_N) << alt << "newTestButton"
+        QTest::newRow("Alt+N") << weight << int(Qt::Key_N) << alt << "newTestButton"
                                << "0";
-        QTest::newRow("Alt+I") << false << int(Qt::Key_I) << alt << "infoButton"
+        QTest::newRow("Alt+I") << weight << int(Qt::Key_I) << alt << "infoButton"
                                << "70";
-        QTest::newRow("Enter") << false << int(Qt::Key_Return) << none << "nextBottleButton"
+        QTest::newRow("Enter") << weight << int(Qt::Key_Return) << none << "nextBottleButton"
                                << "70";
-        QTest::newRow("E alone in a field is typed") << false << int(Qt::Key_E) << none << ""
+        // The bottle's fields sit inside the group box, which must not keep Enter to itself.
+        QTest::newRow("Enter in the percent field")
+            << "percentEdit" << int(Qt::Key_Return) << none << "nextBottleButton"
+            << "70";
+        QTest::newRow("Enter in the litres field")
+            << "litresEdit" << int(Qt::Key_Return) << none << "nextBottleButton"
+            << "70";
+        QTest::newRow("keypad Enter in the litres field")
+            << "litresEdit" << int(Qt::Key_Enter) << keypad << "nextBottleButton"
+            << "70";
+        QTest::newRow("Alt+A in the percent field")
+            << "percentEdit" << int(Qt::Key_A) << alt << "calculateButton"
+            << "70";
+        QTest::newRow("E alone in a field is typed") << weight << int(Qt::Key_E) << none << ""
                                                      << "70e";
         QTest::newRow("Alt+X, no button's letter: nothing typed")
-            << false << int(Qt::Key_X) << alt << ""
+            << weight << int(Qt::Key_X) << alt << ""
             << "70";
-        QTest::newRow("Alt+X, button focused") << true << int(Qt::Key_X) << alt << ""
+        QTest::newRow("Alt+X, button focused") << button << int(Qt::Key_X) << alt << ""
                                                << "70";
-        QTest::newRow("Escape in a field") << false << int(Qt::Key_Escape) << none << ""
+        QTest::newRow("Escape in a field") << weight << int(Qt::Key_Escape) << none << ""
                                            << "70";
+        QTest::newRow("Escape in the litres field")
+            << "litresEdit" << int(Qt::Key_Escape) << none << ""
+            << "70";
         QTest::newRow("E alone, button focused")
-            << true << int(Qt::Key_E) << none << "nextBottleButton"
+            << button << int(Qt::Key_E) << none << "nextBottleButton"
             << "70";
         QTest::newRow("A alone, button focused")
-            << true << int(Qt::Key_A) << none << "calculateButton"
+            << button << int(Qt::Key_A) << none << "calculateButton"
             << "70";
         QTest::newRow("N alone, button focused")
-            << true << int(Qt::Key_N) << none << "newTestButton"
+            << button << int(Qt::Key_N) << none << "newTestButton"
             << "0";
         QTest::newRow("Enter, button focused")
-            << true << int(Qt::Key_Return) << none << "infoButton"
+            << button << int(Qt::Key_Return) << none << "infoButton"
             << "70";
-        QTest::newRow("Escape, button focused") << true << int(Qt::Key_Escape) << none << ""
+        QTest::newRow("Escape, button focused") << button << int(Qt::Key_Escape) << none << ""
                                                 << "70";
-        QTest::newRow("another letter, button focused") << true << int(Qt::Key_K) << none << ""
+        QTest::newRow("another letter, button focused") << button << int(Qt::Key_K) << none << ""
                                                         << "70";
     }
     void keysClickTheirButtons() {
-        QFETCH(bool, buttonFocused);
+        QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, clicked);
         QFETCH(QString, typed);
         QVERIFY(type(mainUi.weightEdit, "70"));
-        if (buttonFocused) {
+        if (focus == QLatin1String("infoButton")) {
             click(mainUi.infoButton);
             QVERIFY(QTest::qWaitForWindowActive(infoWindow));
             infoWindow->hide();
             QVERIFY(uitest::showActive(mainWindow));
-            QCOMPARE(QApplication::focusWidget(), mainUi.infoButton);
+        } else if (focus != QLatin1String("weightEdit")) {
+            // Its "0" typed again: a bottle of nothing, which Next Bottle adds without a box.
+            QVERIFY(type(child<QLineEdit>(mainWindow, focus), "0"));
         }
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QMap<QString, int> clicks;
         for (GlyphButton *button :
              {mainUi.newTestButton, mainUi.closeButton, mainUi.nextBottleButton,
