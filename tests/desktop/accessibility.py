@@ -323,7 +323,8 @@ def run_calculation(command, workdir, shots, check):
         program.assert_running("after the error box was closed")
 
         # The program ends as usual with a screen reader attached (and, in a sanitizer build,
-        # with nothing leaked or corrupted by the accessibility bridge).
+        # with nothing leaked or corrupted; lsan-screen-reader.supp names the one leak of Qt's
+        # accessibility bridge that is passed over, and why).
         keys("alt+c")
         code = program.wait_for_exit(SPEECH_TIMEOUT)
         check(code == 0, "Alt+C: exit code %d, expected 0; output:\n%s" % (code, program.log()))
