@@ -3,7 +3,8 @@
 # benchmark libraries, the sanitizer runtime, the X server and tools of the desktop tests,
 # the screen reader and accessibility bus of the accessibility test, Qt's GTK platform theme (the
 # window tests run under each desktop's theme), the packaging tools, the
-# compiled locales of the decimal-separator tests, ccache for the trees after the first, and for
+# compiled locales of the decimal-separator tests, ccache for the trees after the first, stress-ng
+# for scripts/repeat-under-load.sh, and for
 # the cross builds: the cross compilers, qemu-user, and from Debian multiarch the targets' C and
 # C++ runtimes (which qemu runs the target's programs with), MPFR and GoogleTest for arm64 and
 # armhf, and Qt for arm64, where the whole program and its package are built.
@@ -28,7 +29,7 @@ install_packages \
     qt6-gtk-platformtheme \
     desktop-file-utils dpkg-dev file lintian appstream man-db \
     locales \
-    ccache \
+    ccache stress-ng \
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
     libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf \
     libmpfr-dev:arm64 libgtest-dev:arm64 libmpfr-dev:armhf libgtest-dev:armhf \
