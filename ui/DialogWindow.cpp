@@ -134,6 +134,31 @@ QAbstractButton *DialogWindow::buttonWithMnemonic(const QKeyEvent &event) const 
     return nullptr;
 }
 
+QAbstractButton *DialogWindow::buttonClickedBy(const QKeyEvent &event) const {
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Alt with a button's letter; or, while a button has the focus, the letter alone (a key that
+    // reaches the window then is one the button did not want).
+    if (held == Qt::AltModifier ||
+        (held == Qt::NoModifier && qobject_cast<QAbstractButton *>(focusWidget())))
+        return buttonWithMnemonic(event);
+    return nullptr;
+}
+
+bool DialogWindow::event(QEvent *event) {
+    // Qt would run an accelerator as a shortcut the moment its key comes in, ahead of keys typed
+    // before it that are still on their way: a screen reader holds every key back until it has
+    // looked at it (Qt's AT-SPI bridge), so "0.1" then Alt+A could calculate with the litres
+    // still at "0" and type ".1" afterwards. Taken as an ordinary key, the accelerator waits its
+    // turn, and keyPressEvent clicks the button.
+    if (event->type() == QEvent::ShortcutOverride &&
+        buttonClickedBy(*static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
         // No window of the program has a cancel button: Escape is swallowed here, before
@@ -141,16 +166,10 @@ void DialogWindow::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
-    // A key that reaches the window while a button has the focus is one the button did not
-    // want; with no Ctrl, Alt or Meta held, a letter then acts as its accelerator.
-    const Qt::KeyboardModifiers held =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (held == Qt::NoModifier && qobject_cast<QAbstractButton *>(focusWidget())) {
-        if (QAbstractButton *button = buttonWithMnemonic(*event)) {
-            event->accept();
-            button->click();
-            return;
-        }
+    if (QAbstractButton *button = buttonClickedBy(*event)) {
+        event->accept();
+        button->click();
+        return;
     }
     QDialog::keyPressEvent(event);
 }

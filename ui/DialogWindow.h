@@ -20,8 +20,9 @@
 //   or by an OK-kind GlyphButton) or the focused button; Space clicks the focused button; Alt + the
 //   underlined letter clicks its button, and while a button has the focus the letter alone
 //   does too; Escape does nothing (the close box still works). Alt with a letter that no
-//   button carries does nothing, not even in an edit field. All of this under every platform
-//   theme: a group box passes Enter on to the window (GroupBoxKeys).
+//   button carries does nothing, not even in an edit field. An accelerator takes its turn
+//   among the keys typed before it, also where a screen reader holds keys back. All of this
+//   under every platform theme: a group box passes Enter on to the window (GroupBoxKeys).
 // - Edit fields keep every character typed or pasted into them: no length limit.
 // - Group boxes are drawn the classic way, the frame's top line through the caption's middle.
 // - Every label shows its text as plain text. A label whose form sets the dynamic property
@@ -59,6 +60,7 @@ protected:
     // labels marked "autoSize" and loads the labels' pictures.
     void finishForm();
 
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -66,6 +68,7 @@ protected:
 private:
     void centreOnScreen();
     QAbstractButton *buttonWithMnemonic(const QKeyEvent &event) const;
+    QAbstractButton *buttonClickedBy(const QKeyEvent &event) const;
 
     bool m_placed = false;
     bool m_closingEndsProgram = false;

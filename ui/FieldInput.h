@@ -3,9 +3,9 @@
 // How the program's edit fields take text:
 // - No length limit: every character typed, pasted or written by a handler is kept (a plain
 //   QLineEdit keeps only 32767 and drops the rest without a word).
-// - A key pressed with Alt is never text. Alt with a letter runs the accelerator that a button
-//   of the window carries for it (Qt's shortcut handling does that before the field sees the
-//   key); with no such button it does nothing, where a plain QLineEdit would type the letter.
+// - A key pressed with Alt is never text. Alt with a letter goes on to the window, which runs the
+//   accelerator that a button carries for it (DialogWindow); with no such button it does
+//   nothing, where a plain QLineEdit would type the letter.
 //   AltGr is no Alt: the characters that it gives are typed as ever.
 
 #include <QObject>

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -24,6 +25,9 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using tipplomat::GlyphButton;
 using uitest::child;
@@ -67,6 +71,42 @@ private:
     QTemporaryDir locales;
     QByteArray locPath = qgetenv("LOCPATH");
     QByteArray lcAll = qgetenv("LC_ALL");
+};
+
+// Keys as they reach a program while a screen reader runs: Qt's AT-SPI bridge filters the whole
+// application, holds back every key press and release that comes from the window system until
+// the screen reader has looked at it, and then sends a copy on to where it was going. Here the
+// screen reader answers when the test calls release(). Keys that Qt handles as shortcuts, before
+// any filter sees them, are not held back.
+class KeysHeldBack : public QObject {
+public:
+    KeysHeldBack() { qApp->installEventFilter(this); }
+    ~KeysHeldBack() override { qApp->removeEventFilter(this); }
+
+    void release() {
+        for (auto &[target, key] : std::exchange(held, {})) {
+            if (target)
+                QCoreApplication::postEvent(target, key.release());
+        }
+        QCoreApplication::sendPostedEvents();
+    }
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        held.emplace_back(
+            target, std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(),
+                                                key->nativeScanCode(), key->nativeVirtualKey(),
+                                                key->nativeModifiers(), key->text(),
+                                                key->isAutoRepeat(), key->count()));
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QKeyEvent>>> held;
 };
 
 } // namespace
@@ -744,62 +784,82 @@ private slots:
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<QString>("clicked"); // empty: nothing
         QTest::addColumn<QString>("typed");   // what the weight field then holds
+        // With a screen reader, "5" is typed into the focused field just before the key, and both
+        // are held back until the key has been pressed (KeysHeldBack).
+        QTest::addColumn<bool>("screenReader");
+        QTest::addColumn<QString>("fieldAtClick"); // the focused field's text as the click began
         const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
         const auto none = Qt::KeyboardModifiers();
         const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
         const QString weight = QStringLiteral("weightEdit");
         const QString button = QStringLiteral("infoButton");
         QTest::newRow("Alt+E") << weight << int(Qt::Key_E) << alt << "nextBottleButton"
-                               << "70";
+                               << "70" << false << "70";
         QTest::newRow("Alt+A") << weight << int(Qt::Key_A) << alt << "calculateButton"
-                               << "70";
+                               << "70" << false << "70";
         QTest::newRow("Alt+N") << weight << int(Qt::Key_N) << alt << "newTestButton"
-                               << "0";
+                               << "0" << false << "70";
         QTest::newRow("Alt+I") << weight << int(Qt::Key_I) << alt << "infoButton"
-                               << "70";
+                               << "70" << false << "70";
         QTest::newRow("Enter") << weight << int(Qt::Key_Return) << none << "nextBottleButton"
-                               << "70";
+                               << "70" << false << "70";
         // The bottle's fields sit inside the group box, which must not keep Enter to itself.
         QTest::newRow("Enter in the percent field")
             << "percentEdit" << int(Qt::Key_Return) << none << "nextBottleButton"
-            << "70";
+            << "70" << false << "0";
         QTest::newRow("Enter in the litres field")
             << "litresEdit" << int(Qt::Key_Return) << none << "nextBottleButton"
-            << "70";
+            << "70" << false << "0";
         QTest::newRow("keypad Enter in the litres field")
             << "litresEdit" << int(Qt::Key_Enter) << keypad << "nextBottleButton"
-            << "70";
+            << "70" << false << "0";
         QTest::newRow("Alt+A in the percent field")
             << "percentEdit" << int(Qt::Key_A) << alt << "calculateButton"
-            << "70";
+            << "70" << false << "0";
         QTest::newRow("E alone in a field is typed") << weight << int(Qt::Key_E) << none << ""
-                                                     << "70e";
+                                                     << "70e" << false << "";
         QTest::newRow("Alt+X, no button's letter: nothing typed")
             << weight << int(Qt::Key_X) << alt << ""
-            << "70";
+            << "70" << false << "";
         QTest::newRow("Alt+X, button focused") << button << int(Qt::Key_X) << alt << ""
-                                               << "70";
+                                               << "70" << false << "";
         QTest::newRow("Escape in a field") << weight << int(Qt::Key_Escape) << none << ""
-                                           << "70";
+                                           << "70" << false << "";
         QTest::newRow("Escape in the litres field")
             << "litresEdit" << int(Qt::Key_Escape) << none << ""
-            << "70";
+            << "70" << false << "";
         QTest::newRow("E alone, button focused")
             << button << int(Qt::Key_E) << none << "nextBottleButton"
-            << "70";
+            << "70" << false << "";
         QTest::newRow("A alone, button focused")
             << button << int(Qt::Key_A) << none << "calculateButton"
-            << "70";
+            << "70" << false << "";
         QTest::newRow("N alone, button focused")
             << button << int(Qt::Key_N) << none << "newTestButton"
-            << "0";
+            << "0" << false << "";
         QTest::newRow("Enter, button focused")
             << button << int(Qt::Key_Return) << none << "infoButton"
-            << "70";
+            << "70" << false << "";
         QTest::newRow("Escape, button focused") << button << int(Qt::Key_Escape) << none << ""
-                                                << "70";
+                                                << "70" << false << "";
         QTest::newRow("another letter, button focused") << button << int(Qt::Key_K) << none << ""
-                                                        << "70";
+                                                        << "70" << false << "";
+        // A screen reader holds keys back; an accelerator must not overtake the digit before it.
+        QTest::newRow("Alt+A after a digit, screen reader")
+            << weight << int(Qt::Key_A) << alt << "calculateButton"
+            << "705" << true << "705";
+        QTest::newRow("Alt+E after a digit, screen reader")
+            << weight << int(Qt::Key_E) << alt << "nextBottleButton"
+            << "705" << true << "705";
+        QTest::newRow("Alt+N after a digit, screen reader")
+            << weight << int(Qt::Key_N) << alt << "newTestButton"
+            << "0" << true << "705";
+        QTest::newRow("Enter after a digit, screen reader")
+            << weight << int(Qt::Key_Return) << none << "nextBottleButton"
+            << "705" << true << "705";
+        QTest::newRow("Alt+A after a digit in the litres field, screen reader")
+            << "litresEdit" << int(Qt::Key_A) << alt << "calculateButton"
+            << "70" << true << "05";
     }
     void keysClickTheirButtons() {
         QFETCH(QString, focus);
@@ -807,6 +867,8 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(QString, clicked);
         QFETCH(QString, typed);
+        QFETCH(bool, screenReader);
+        QFETCH(QString, fieldAtClick);
         QVERIFY(type(mainUi.weightEdit, "70"));
         if (focus == QLatin1String("infoButton")) {
             click(mainUi.infoButton);
@@ -819,16 +881,30 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QMap<QString, int> clicks;
+        QString fieldSeen;
+        const auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         for (GlyphButton *button :
              {mainUi.newTestButton, mainUi.closeButton, mainUi.nextBottleButton,
-              mainUi.calculateButton, mainUi.infoButton})
+              mainUi.calculateButton, mainUi.infoButton}) {
             connect(button, &QAbstractButton::clicked, this,
                     [&clicks, button] { ++clicks[button->objectName()]; });
+            // A click is pressed before its handlers run.
+            connect(button, &QAbstractButton::pressed, this,
+                    [&fieldSeen, field] { fieldSeen = field ? field->text() : QString(); });
+        }
 
+        std::unique_ptr<KeysHeldBack> screenReaderHolds;
+        if (screenReader) {
+            screenReaderHolds = std::make_unique<KeysHeldBack>();
+            QTest::keyClick(window(), '5');
+        }
         this->key(Qt::Key(key), modifiers);
+        if (screenReaderHolds)
+            screenReaderHolds->release();
 
         QApplication::processEvents();
         QCOMPARE(clicks.keys(), clicked.isEmpty() ? QStringList() : QStringList{clicked});
+        QCOMPARE(fieldSeen, fieldAtClick);
         QCOMPARE(mainUi.weightEdit->text(), typed);
         QVERIFY(mainWindow->isVisible());
         QCOMPARE(infoWindow->isVisible(), clicked == QLatin1String("infoButton"));
