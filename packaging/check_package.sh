@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a configured and built tree, unpacks it and checks that the
 # program, its menu entry and its icons are where the desktop looks for them, and that the
-# package's dependencies were computed from the binary, for the architecture the tree builds.
+# package's dependencies were computed from the binary, for the architecture the tree builds,
+# and that the program is hardened as Debian builds its packages.
 #
-#   check_package.sh BUILD_DIR built|missing ARCHITECTURE [EMULATOR...]
+#   check_package.sh BUILD_DIR built|missing ARCHITECTURE hardened|instrumented [EMULATOR...]
 #
-# ARCHITECTURE is Debian's name of the tree's target (amd64, arm64); EMULATOR, in a cross build,
+# ARCHITECTURE is Debian's name of the tree's target (amd64, arm64); "instrumented" names a
+# sanitizer tree, built without the stack protector and fortify; EMULATOR, in a cross build,
 # the command that runs the target's programs here (qemu-aarch64), through which the packaged
 # program is started.
 # Exits 77 (a skip for CTest) when the program is not part of the tree yet. Needs Xvfb, xdotool
@@ -14,7 +16,8 @@ set -euo pipefail
 build="$1"
 state="$2"
 architecture="$3"
-shift 3
+hardening="$4"
+shift 4
 emulator=("$@")
 if [ "$state" != built ]; then
     echo "the program target does not exist in this tree yet: nothing to package"
@@ -54,6 +57,53 @@ if [ -x "$binary" ]; then
         fail "usr/bin/tipplomat is not an executable for $machine: $(file -b "$binary")"
 else
     fail "usr/bin/tipplomat missing or not executable"
+fi
+
+# Debian's hardening (cmake/TipplomatHardening.cmake), read back from the packaged program by
+# hardening-check: a position-independent executable, the stack protector, read-only relocations
+# and immediate binding. For another architecture it reads the program with the cross toolchain's
+# readelf and objdump. Two of its items say nothing here and are not asked for: control-flow
+# integrity needs the x86 IBT/SHSTK note that Debian 12's C start files (crt1.o) lack, so that no
+# program linked on Debian 12 has it; and stack-clash protection is not among Debian 12's flags.
+# Fortify cannot be seen in this binary: no call it could check has a destination of a size known
+# when compiling (memcpy and memmove into strings and containers), so the fortified headers leave
+# plain calls, and hardening-check reports "only unprotected functions found". Its flag is checked
+# on the program's compile commands instead, which also holds the stack protector's.
+hardening_items=("Position Independent Executable" "Read-only relocations" "Immediate binding")
+compile_flags=()
+if [ "$hardening" = hardened ]; then
+    hardening_items+=("Stack protected")
+    compile_flags=(-D_FORTIFY_SOURCE= -fstack-protector-strong)
+fi
+if [ -x "$binary" ]; then
+    tools="$work/tools"
+    mkdir -p "$tools"
+    if [ "$architecture" != "$(dpkg --print-architecture)" ]; then
+        triplet="$(dpkg-architecture -a "$architecture" -qDEB_HOST_GNU_TYPE 2>/dev/null)"
+        ln -s "$(command -v "$triplet-readelf")" "$tools/readelf"
+        ln -s "$(command -v "$triplet-objdump")" "$tools/objdump"
+    fi
+    report="$(PATH="$tools:$PATH" hardening-check "$binary" 2>&1)" || true
+    echo "$report"
+    for item in "${hardening_items[@]}"; do
+        grep -qx " $item: yes" <<<"$report" || fail "hardening-check: $item is not yes"
+    done
+fi
+if [ "${#compile_flags[@]}" -gt 0 ]; then
+    if commands="$(ninja -C "$build" -t commands tipplomat 2>&1)"; then
+        compiles="$(grep -- ' -c ' <<<"$commands" | grep -- '\.cpp' || true)"
+        [ -n "$compiles" ] || fail "no compile command of the program found in $build"
+        for flag in "${compile_flags[@]}"; do
+            missing="$(grep -cv -- " $flag" <<<"$compiles" || true)"
+            if [ "$missing" -eq 0 ]; then
+                echo "$flag in each of the program's $(wc -l <<<"$compiles") compile commands"
+            else
+                fail "$missing of the program's compile commands lack $flag"
+            fi
+        done
+    else
+        fail "cannot read the program's compile commands: $commands"
+    fi
 fi
 
 # The menu entry, valid, naming the program and the icon that the package ships.

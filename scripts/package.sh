@@ -5,9 +5,19 @@
 # Release trees of their own (build-release-amd64/, build-release-arm64/), without tests or
 # benchmarks; the arm64 one is cross-built, its dependencies computed against the arm64
 # libraries. Needs what scripts/setup-tests.sh installs (cross compiler, Qt for arm64).
+#
+# The programs are built with Debian's hardening flags (cmake/TipplomatHardening.cmake), and the
+# packages are reproducible: the same commit gives byte-identical packages wherever and whenever
+# it is built (scripts/check-reproducible.sh checks it). Every time inside them (file times in the
+# archives, rcc's resource times) is the last commit's, build paths are mapped out of the binaries
+# (cmake/TipplomatReproducible.cmake), and file modes do not depend on the caller's umask.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-tests.sh
+
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
+export LC_ALL=C.UTF-8 TZ=UTC
+umask 022
 
 dist="$PWD/dist"
 mkdir -p "$dist"

@@ -2,7 +2,8 @@
 # Installs everything the README's test command needs on top of scripts/setup.sh: test and
 # benchmark libraries, the sanitizer runtime, the X server and tools of the desktop tests,
 # the screen reader and accessibility bus of the accessibility test, Qt's GTK platform theme (the
-# window tests run under each desktop's theme), the packaging tools, the
+# window tests run under each desktop's theme), the packaging tools (and hardening-check and
+# diffoscope, which check the package's hardening and reproducibility), the
 # compiled locales of the decimal-separator tests, ccache for the trees after the first, stress-ng
 # for scripts/repeat-under-load.sh, and for
 # the cross builds: the cross compilers, qemu-user, and from Debian multiarch the targets' C and
@@ -27,7 +28,7 @@ install_packages \
     xvfb xdotool x11-utils imagemagick jwm icewm python3 \
     orca at-spi2-core dbus-x11 python3-pyatspi \
     qt6-gtk-platformtheme \
-    desktop-file-utils dpkg-dev file lintian appstream man-db \
+    desktop-file-utils dpkg-dev file lintian appstream man-db devscripts diffoscope-minimal \
     locales \
     ccache stress-ng \
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
