@@ -6,6 +6,8 @@
 # (build-arm64), every test of it under qemu-aarch64: the core,
 # the windows, the program on Xvfb and its arm64 Debian package. Last, the core and its tests
 # cross-built for armhf, under qemu-arm (CTest label "cross"): the same figures on every machine.
+# Finally the release packages of the last commit, built twice in two fresh clones, must be
+# byte-identical (scripts/check-reproducible.sh).
 #
 # The trees after the first compile through ccache, so that a second run on the same machine
 # recompiles only what changed.
@@ -36,3 +38,5 @@ cmake -S . -B build-arm-linux-gnueabihf -G Ninja --no-warn-unused-cli "${cache[@
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-arm-linux-gnueabihf.cmake
 cmake --build build-arm-linux-gnueabihf
 ctest --test-dir build-arm-linux-gnueabihf -L cross --output-on-failure
+
+./scripts/check-reproducible.sh
