@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs everything the README's test command needs on top of scripts/setup.sh: test and
 # benchmark libraries, the sanitizer runtime, the X server and tools of the desktop tests,
+# the headless sway (with Xwayland, xhost and grim) of their Wayland runs and what their virtual
+# keyboard is built with,
 # the screen reader and accessibility bus of the accessibility test, Qt's GTK platform theme (the
 # window tests run under each desktop's theme), the packaging tools (and hardening-check and
 # diffoscope, which check the package's hardening and reproducibility), the
@@ -26,6 +28,7 @@ install_packages \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
     clang libclang-rt-14-dev \
     xvfb xdotool x11-utils imagemagick jwm icewm python3 \
+    sway xwayland x11-xserver-utils grim libwayland-dev libxkbcommon-dev \
     orca at-spi2-core dbus-x11 python3-pyatspi \
     qt6-gtk-platformtheme \
     desktop-file-utils dpkg-dev file lintian appstream man-db devscripts diffoscope-minimal \

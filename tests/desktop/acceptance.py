@@ -2,7 +2,9 @@
 """Acceptance test on a real X server: the installed program, driven by real key presses.
 
     acceptance.py --build BUILD_DIR --program-state built|missing --shots DIR [--scale N]
-                  [--wm jwm|icewm] [--desktop NAME] [--program PATH] [--emulator COMMAND]
+                  [--wm jwm|icewm] [--desktop NAME]
+                  [--session x11|wayland|xwayland --keyboard PROGRAM]
+                  [--program PATH] [--emulator COMMAND]
 
 Installs the build tree into a scratch prefix (`cmake --install`), starts a private Xvfb with a
 small window manager (JWM, configured by jwmrc beside this file, or IceWM, configured by
@@ -30,6 +32,14 @@ installing (for trying the harness on another build). --emulator runs the progra
 command (qemu-user, for a program built for another CPU; X11 is a socket, so it reaches the
 Xvfb all the same). Exits 77 when a tool is missing or the program is not part of the tree yet,
 so that CTest reports a skip.
+
+--session wayland and --session xwayland run the same walk on a Wayland session instead: a
+headless sway (sway_session.py), without and with Xwayland, driven by the persistent virtual
+keyboard --keyboard (virtual_keyboard.c), windows read from sway's tree. The program is started
+with the session's displays and no QT_QPA_PLATFORM, so it runs where it chooses to: natively on
+Wayland alone, on Xwayland where there is one; the walk checks that it did. sway places every
+window itself, so the centring detail does not apply there. In every session the program prints
+nothing: no warning from Qt.
 """
 
 import os
@@ -43,6 +53,8 @@ import time
 # The harness runs from the source tree, which it leaves as it found it.
 sys.dont_write_bytecode = True
 from harness import SKIP, Harness
+from sway_session import SessionFailure, SwaySession
+import sway_session
 
 MAIN_TITLE = "Tipplomat 2000"
 ERROR_TITLE = "Tipplomat2000"
@@ -51,8 +63,12 @@ SCREEN_SIZE = (1280, 1024)
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import"]
 
 
-class Failure(Exception):
-    pass
+# A failure of the session (sway, the keyboard) fails the walk like any other.
+Failure = SessionFailure
+
+# The Wayland session that the walk runs on (a SwaySession), or None on the X server; the window
+# and key operations below ask it where it is set.
+session = None
 
 
 def run(*command, check=True):
@@ -129,14 +145,19 @@ class Program:
         self.step = 0
         # Title -> outer frame (left, top, width, height) of each window when it first appeared.
         self.first_frames = {}
+        # No platform named: the program chooses from the session's displays.
         env = dict(os.environ)
-        env.pop("WAYLAND_DISPLAY", None)
+        env.pop("QT_QPA_PLATFORM", None)
+        if session:
+            env = session.program_environment(env)
+        else:
+            env.pop("WAYLAND_DISPLAY", None)
         env.pop("XDG_CURRENT_DESKTOP", None)
         if desktop:
             env["XDG_CURRENT_DESKTOP"] = desktop
         runtime = os.path.join(workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env.update(QT_QPA_PLATFORM="xcb", HOME=workdir, XDG_RUNTIME_DIR=runtime,
+        env.update(HOME=workdir, XDG_RUNTIME_DIR=runtime,
                    XDG_CONFIG_HOME=os.path.join(workdir, "config"))
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
@@ -157,6 +178,8 @@ class Program:
 
     def windows(self, title):
         """Visible windows of this process titled exactly `title`."""
+        if session:
+            return session.windows(self.process.pid, title)
         found = run("xdotool", "search", "--all", "--onlyvisible", "--pid",
                     str(self.process.pid), "--name", "^%s$" % re.escape(title), check=False)
         return found.split()
@@ -191,6 +214,11 @@ class Program:
         base = os.path.join(self.shots, "%s-%02d-%s" % (self.run_name, self.step, name))
         # Let the last key's repaint reach the X server before the picture is taken.
         time.sleep(0.3)
+        if session:
+            session.screenshot(base + ".png")
+            if window:
+                session.screenshot(base + "-window.png", window)
+            return
         run("import", "-window", "root", base + ".png")
         if window:
             run("import", "-frame", "-window", window, base + "-window.png")
@@ -202,15 +230,21 @@ class Program:
 
 
 def active_window():
+    if session:
+        return session.active_window()
     return run("xdotool", "getactivewindow", check=False)
 
 
 def active_title():
     window = active_window()
+    if session:
+        return session.window_title(window) if window else None
     return run("xdotool", "getwindowname", window, check=False) if window else None
 
 
 def client_size(window):
+    if session:
+        return session.client_size(window)
     info = run("xwininfo", "-id", window)
     width = int(re.search(r"^\s*Width: (\d+)", info, re.M).group(1))
     height = int(re.search(r"^\s*Height: (\d+)", info, re.M).group(1))
@@ -220,6 +254,8 @@ def client_size(window):
 def outer_frame(window):
     """(left, top, width, height) of the window with the frame that the window manager drew
     around it, by the extents it announces (none counts as no frame)."""
+    if session:
+        return session.outer_frame(window)
     wait_until(lambda: "_NET_FRAME_EXTENTS(CARDINAL)" in run("xprop", "-id", window,
                                                                "_NET_FRAME_EXTENTS", check=False),
                5, "the window manager to frame the window")
@@ -235,17 +271,23 @@ def outer_frame(window):
 
 
 def keys(*names):
+    if session:
+        return session.keys(*names)
     # --clearmodifiers would release keys the harness never pressed; plain XTEST input is what
     # a keyboard sends.
     run("xdotool", "key", "--delay", "40", *names)
 
 
 def type_text(text):
+    if session:
+        return session.type_text(text)
     run("xdotool", "type", "--delay", "40", text)
 
 
 def activate(window):
     """Brings a window to the front and gives it the focus, as a click on its taskbar entry."""
+    if session:
+        return session.activate(window)
     run("xdotool", "windowactivate", "--sync", window)
 
 
@@ -255,6 +297,11 @@ def start_main_window(program, scale, check):
     expected = (MAIN_CLIENT_SIZE[0] * scale, MAIN_CLIENT_SIZE[1] * scale)
     size = client_size(main)
     check(size == expected, "main window client size %dx%d, expected %dx%d" % (size + expected))
+    if session:
+        # Where Xwayland runs the program prefers it; without one it runs on Wayland itself.
+        shell, expected_shell = session.shell(main), "xwayland" if session.xwayland else "xdg_shell"
+        check(shell == expected_shell, "the main window is a %s window, expected %s"
+              % (shell, expected_shell))
     program.screenshot("start", main)
     return main
 
@@ -291,7 +338,12 @@ def windows_centred_by_outer_frame(program, main, scale):
     """The main window at start, and the result and info windows at their first showing, stand
     with their outer frames centred on the screen: half the room left over on each axis, any
     fraction dropped. Where a scale factor divides the frame into scaled pixels, a rounding of
-    less than one scaled pixel is allowed."""
+    less than one scaled pixel is allowed. Not on sway: it places every window itself when the
+    window is mapped, a native Wayland one and an X11 one on Xwayland alike, whatever the
+    program asked for, so there is nothing of the program's to check."""
+    if session:
+        print("windows centred: placed by sway, not checked")
+        return None
     problems = []
     for title in (MAIN_TITLE, "Result", "Info"):
         left, top, width, height = program.first_frames[title]
@@ -396,6 +448,7 @@ def first_run(command, workdir, shots, scale, desktop, check):
         keys("alt+c")
         code = program.wait_for_exit()
         check(code == 0, "Alt+C: exit code %d, expected 0; output:\n%s" % (code, program.log()))
+        check(not program.log(), "the program printed:\n%s" % program.log())
     except Failure:
         program.screenshot("failure")
         raise
@@ -417,6 +470,7 @@ def second_run(command, workdir, shots, scale, desktop, check):
         code = program.wait_for_exit()
         check(code == 0, "Alt+F4 (window manager's close) with Result and Info shown: exit code "
               "%d, expected 0; output:\n%s" % (code, program.log()))
+        check(not program.log(), "the program printed:\n%s" % program.log())
     except Failure:
         program.screenshot("failure")
         raise
@@ -434,19 +488,30 @@ def install(build, workdir):
 
 
 def main():
+    global session
     harness = Harness(__doc__, lambda parser: (
         parser.add_argument("--scale", type=int, default=1),
         parser.add_argument("--wm", choices=["jwm", "icewm"], default="jwm"),
         parser.add_argument("--desktop",
-                            help="XDG_CURRENT_DESKTOP for the program, such as GNOME")))
+                            help="XDG_CURRENT_DESKTOP for the program, such as GNOME"),
+        parser.add_argument("--session", choices=["x11", "wayland", "xwayland"], default="x11"),
+        parser.add_argument("--keyboard", help="the virtual keyboard of a Wayland session")))
     args, check = harness.args, harness.check
-    if not harness.ready(TOOLS + [args.wm]):
+    on_wayland = args.session != "x11"
+    if on_wayland and not (args.keyboard and os.access(args.keyboard, os.X_OK)):
+        print("no virtual keyboard built (scripts/setup-tests.sh installs what it needs)")
+        return SKIP
+    xwayland = args.session == "xwayland"
+    if not harness.ready(sway_session.tools(xwayland) if on_wayland else TOOLS + [args.wm]):
         return SKIP
     with tempfile.TemporaryDirectory(prefix="tipplomat-desktop-") as workdir:
         desktop = None
         try:
             command = shlex.split(args.emulator) + [args.program or install(args.build, workdir)]
-            desktop = Desktop(workdir, args.wm)
+            if on_wayland:
+                desktop = session = SwaySession(workdir, xwayland, args.keyboard)
+            else:
+                desktop = Desktop(workdir, args.wm)
             for run_test in (first_run, second_run):
                 try:
                     run_test(command, workdir, args.shots, args.scale, args.desktop, check)
