@@ -199,6 +199,12 @@ class SwaySession:
         """Gives a window the focus, as a click on it would."""
         self.swaymsg("[con_id=%s] focus" % window)
         wait_until(lambda: self.active_window() == window, 5, "the window to take the focus")
+        # Qt makes a Wayland window its active one only after a round trip to the compositor
+        # that follows the keyboard focus; a key that comes first reaches the window while Qt
+        # still counts the other one active, and its Alt+letter then finds no button. Nothing
+        # outside the program shows when Qt is done, so the walk gives it this long, as a
+        # person's hand does between a click and a key.
+        time.sleep(0.5)
 
     def send(self, command):
         self.keyboard.stdin.write(command + "\n")
