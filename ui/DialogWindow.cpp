@@ -79,6 +79,10 @@ void DialogWindow::finishForm() {
         GroupBoxKeys::install(box);
     }
     setFixedSize(size());
+    // The window's kind and size are final now, and so is the frame that the window manager
+    // will give it: asked for here, the answer comes while the rest of start-up runs, instead of
+    // being waited for when the window is placed.
+    m_frameMargins.ask(*this);
 }
 
 void DialogWindow::showInFront() {
@@ -99,7 +103,7 @@ void DialogWindow::centreOnScreen() {
     const QRect area = screen->geometry();
     // Qt learns the frame only once the window manager has framed the mapped window. Asked for
     // before mapping, the frame lets the window appear centred by its outer size at once.
-    if (const std::optional<QMargins> frame = ExpectedFrameMargins(*this)) {
+    if (const std::optional<QMargins> frame = m_frameMargins.margins(*this)) {
         const QPoint client = CentredFramePosition(area, size().grownBy(*frame)) +
                               QPoint(frame->left(), frame->top());
         // move() places the frame by the margins that Qt knows, which may be none yet.

@@ -12,8 +12,10 @@
 // What a DialogWindow does:
 // - A fixed-size dialog frame with a title and a close box only; the background is the
 //   platform's button face; the font is windowFont().
-// - Centred on the screen at its first showing only. Later showings keep the place where the
-//   window was last, also after the user dragged it (QDialog alone would centre it again).
+// - Centred on the screen by its outer frame at its first showing only; the window manager is
+//   asked for the frame as soon as the form is loaded, and answers meanwhile. Later showings
+//   keep the place where the window was last, also after the user dragged it (QDialog alone
+//   would centre it again).
 // - Never modal. Closing it only hides it, and never ends the program, unless
 //   setClosingEndsProgram(true) makes it the program's main window.
 // - Keyboard: Enter clicks the default button (QPushButton's `default` property, set in the form
@@ -29,6 +31,8 @@
 //   "autoSize" to true takes the size of its text once the form is loaded: one line high, or,
 //   with word wrap, its own width and as many lines as the text needs. A label whose form sets
 //   the dynamic property "picture" to a picture's file name shows that picture.
+
+#include "FrameExtents.h"
 
 #include <QDialog>
 #include <QFont>
@@ -70,6 +74,7 @@ private:
     QAbstractButton *buttonWithMnemonic(const QKeyEvent &event) const;
     QAbstractButton *buttonClickedBy(const QKeyEvent &event) const;
 
+    FrameMarginsQuery m_frameMargins;
     bool m_placed = false;
     bool m_closingEndsProgram = false;
 };

@@ -20,11 +20,28 @@ namespace tipplomat {
 // the frame is larger than it.
 QPoint CentredFramePosition(const QRect &area, const QSize &outer);
 
-// The widths of the frame that the window manager puts around `window`, a top-level widget
-// whose native window exists, in the widget's own (device-independent) pixels. On X11 they are
-// read from _NET_FRAME_EXTENTS, asked for first by _NET_REQUEST_FRAME_EXTENTS when the window
-// is not framed yet and the window manager offers that request. Empty where they cannot be
-// learned: another platform, no such window manager, or one that does not answer in time.
-std::optional<QMargins> ExpectedFrameMargins(QWidget &window);
+// The widths of the frame that the window manager puts around a top-level widget, in the
+// widget's own (device-independent) pixels, learned in two steps so that the window manager's
+// answer does not hold up the window: ask() once the window's size and kind are final, then
+// margins() when the window is placed, by which time the answer is usually there.
+//
+// On X11 they are read from _NET_FRAME_EXTENTS, asked for by _NET_REQUEST_FRAME_EXTENTS when the
+// window is not framed yet and the window manager offers that request. Empty where they cannot
+// be learned: another platform, no such window manager, or one that does not answer in time.
+class FrameMarginsQuery {
+public:
+    // Sends the request for `window`, creating its native window, and returns at once. On
+    // another platform it does nothing, and creates nothing.
+    void ask(QWidget &window);
+
+    // The answer: waits for it where it has not come yet, for a quarter of a second at most.
+    // Asks first if ask() has not been called.
+    std::optional<QMargins> margins(QWidget &window);
+
+private:
+    enum class State { NotAsked, Asked, CannotAsk };
+    State m_state = State::NotAsked;
+    unsigned long m_askedFor = 0; // the native window asked about
+};
 
 } // namespace tipplomat

@@ -3,10 +3,11 @@
 
     measure.py --runs N --title TITLE NAME=COMMAND [NAME=COMMAND ...]
 
-Needs DISPLAY to name a running X server without a window manager (bench/startup.sh starts
-one). For every run it starts the command, takes the time from just before the exec to the
-moment the X server announces that a top-level window of that process with the given title is
-mapped, lets the window paint, closes it the way a window manager's close box does
+Needs DISPLAY to name a running X server, with or without a window manager (bench/startup.sh
+starts one of each). For every run it starts the command, takes the time from just before the
+exec to the moment the X server announces that a top-level window of that process with the
+given title is mapped (under a window manager: that the frame holding it is mapped, which is
+when it appears), lets the window paint, closes it the way a window manager's close box does
 (WM_DELETE_WINDOW), and reads the process's peak resident set size from wait4().
 
 Why this way:
@@ -15,12 +16,17 @@ Why this way:
   resolution is that of the monotonic clock plus one socket wake-up, well under a millisecond,
   with no polling interval.
 - Without a window manager a top-level window is mapped straight on the root window, so the
-  MapNotify is the program's own map request taking effect and nothing else adds to it.
+  MapNotify is the program's own map request taking effect and nothing else adds to it. A
+  window manager puts the window into a frame of its own and maps that frame on the root window:
+  the time then includes the window manager's work, as a user sees it, and the window is found
+  inside the mapped frame.
 - Runs are interleaved (ABBA order) after one untimed warm-up run of each command, so drift in
   the machine's load and a cold file cache hit every command alike.
 
 Prints one line per run and then, per command, the median time, peak RSS and CPU time (the
-whole process, user and system: less noisy than the wall clock, so it helps find what costs).
+whole process, user and system: less noisy than the wall clock, so it helps find what costs),
+and the ratios of each command's medians to the last command's, with the median of the
+ratios within each round.
 Standard library only (ctypes for libX11).
 """
 
@@ -98,6 +104,10 @@ def load_xlib():
     xlib.XSendEvent.argtypes = [
         ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
     xlib.XFlush.argtypes = [ctypes.c_void_p]
+    xlib.XQueryTree.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+        ctypes.POINTER(ctypes.c_uint)]
     xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     return xlib
 
@@ -144,6 +154,30 @@ class Display:
         raw = self.property(window, "_NET_WM_NAME") or self.property(window, "WM_NAME")
         return raw.decode("utf-8", "replace") if raw else None
 
+    def children(self, window):
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        count = ctypes.c_uint()
+        if not self.xlib.XQueryTree(self.dpy, window, ctypes.byref(root), ctypes.byref(parent),
+                                    ctypes.byref(children), ctypes.byref(count)):
+            return []
+        try:
+            return [children[i] for i in range(count.value)]
+        finally:
+            if children:
+                self.xlib.XFree(children)
+
+    def find_client(self, window, pid, title, depth=4):
+        """`window` or the window inside it (a window manager's frame) of `pid` titled `title`."""
+        if self.pid_of(window) == pid and self.title_of(window) == title:
+            return window
+        if depth > 0:
+            for child in self.children(window):
+                found = self.find_client(child, pid, title, depth - 1)
+                if found:
+                    return found
+        return None
+
     def drain(self):
         event = XEvent()
         while self.xlib.XPending(self.dpy):
@@ -158,8 +192,8 @@ class Display:
                 if event.type != MAP_NOTIFY:
                     continue
                 seen = time.perf_counter()
-                window = event.xmap.window
-                if self.pid_of(window) == pid and self.title_of(window) == title:
+                window = self.find_client(event.xmap.window, pid, title)
+                if window:
                     return seen, window
             remaining = deadline - time.perf_counter()
             if remaining <= 0:
@@ -255,14 +289,18 @@ def main():
         print("median  %-8s  map %7.1f ms  peak RSS %7d KiB  CPU %6.1f ms  (map min %.1f, max %.1f)"
               % (name, statistics.median(times), statistics.median(memory),
                  statistics.median(cpu), min(times), max(times)))
-    if len(commands) == 2:
-        (a, _), (b, _) = commands
+    # Every command against the last one (the floor, as bench/startup.sh orders them). On a
+    # busy machine the medians drift with the load; the paired ratio, the median of each round's
+    # own ratio of two runs started one after the other, follows it less.
+    b = commands[-1][0]
+    for a, _ in commands[:-1]:
         def ratio(column):
             return (statistics.median(run[column] for run in results[a])
                     / statistics.median(run[column] for run in results[b]))
 
-        print("ratio   %s/%s  time %.3f  memory %.3f  (CPU %.3f)"
-              % (a, b, ratio(0), ratio(1), ratio(2)))
+        paired = statistics.median(x[0] / y[0] for x, y in zip(results[a], results[b]))
+        print("ratio   %s/%s  time %.3f  memory %.3f  (CPU %.3f)  paired time %.3f"
+              % (a, b, ratio(0), ratio(1), ratio(2), paired))
 
 
 if __name__ == "__main__":
