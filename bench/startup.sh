@@ -19,7 +19,9 @@ rows="${3:-bare icewm}"
 cmake --build "$build" --target startup_floor
 floor="$build/bench/startup/startup_floor"
 program="$build/ui/tipplomat"
-if cmake --build "$build" --target help | grep -q '^tipplomat:'; then
+# grep reads the whole list: one that stopped at the first match could end cmake by SIGPIPE,
+# and pipefail would take that for a missing target.
+if cmake --build "$build" --target help | grep '^tipplomat:' >/dev/null; then
     cmake --build "$build" --target tipplomat
     subject=program
 else
