@@ -449,8 +449,9 @@ def first_run(command, workdir, shots, scale, desktop, check):
         code = program.wait_for_exit()
         check(code == 0, "Alt+C: exit code %d, expected 0; output:\n%s" % (code, program.log()))
         check(not program.log(), "the program printed:\n%s" % program.log())
-    except Failure:
+    except Failure as failure:
         program.screenshot("failure")
+        program.assert_running("before this failure: %s" % failure)
         raise
     finally:
         program.stop()
@@ -471,8 +472,9 @@ def second_run(command, workdir, shots, scale, desktop, check):
         check(code == 0, "Alt+F4 (window manager's close) with Result and Info shown: exit code "
               "%d, expected 0; output:\n%s" % (code, program.log()))
         check(not program.log(), "the program printed:\n%s" % program.log())
-    except Failure:
+    except Failure as failure:
         program.screenshot("failure")
+        program.assert_running("before this failure: %s" % failure)
         raise
     finally:
         program.stop()

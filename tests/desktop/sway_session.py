@@ -114,7 +114,8 @@ class SwaySession:
                     with open(display_file) as file:
                         return file.read().strip()
                 return None
-            self.x_display = wait_until(x_display, 15, "Xwayland and the xhost grant")
+            # On a busy machine Xwayland and the grant once took longer than 15 s to come.
+            self.x_display = wait_until(x_display, 60, "Xwayland and the xhost grant")
 
         self.keyboard = subprocess.Popen(
             [keyboard], env=dict(self.client_environment(), PATH=env["PATH"]),
