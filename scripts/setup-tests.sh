@@ -3,11 +3,11 @@
 # benchmark libraries, the sanitizer runtime, the X server and tools of the desktop tests,
 # the headless sway (with Xwayland, xhost and grim) of their Wayland runs and what their virtual
 # keyboard is built with,
-# the screen reader and accessibility bus of the accessibility test, Qt's GTK platform theme (the
-# window tests run under each desktop's theme), the packaging tools (and hardening-check and
-# diffoscope, which check the package's hardening and reproducibility), the
-# compiled locales of the decimal-separator tests, ccache for the trees after the first, stress-ng
-# for scripts/repeat-under-load.sh, and for
+# the screen reader and accessibility bus of the accessibility test, Qt's GTK platform theme,
+# qt6ct and adwaita-qt6 (the window tests run under each desktop's theme and dark palettes), the
+# packaging tools (and hardening-check and diffoscope, which check the package's hardening and
+# reproducibility), the compiled locales of the decimal-separator tests, ccache for the trees
+# after the first, stress-ng for scripts/repeat-under-load.sh, and for
 # the cross builds: the cross compilers, qemu-user, and from Debian multiarch the targets' C and
 # C++ runtimes (which qemu runs the target's programs with), MPFR and GoogleTest for arm64 and
 # armhf, and Qt for arm64, where the whole program and its package are built.
@@ -30,7 +30,7 @@ install_packages \
     xvfb xdotool x11-utils imagemagick jwm icewm python3 \
     sway xwayland x11-xserver-utils grim libwayland-dev libxkbcommon-dev \
     orca at-spi2-core dbus-x11 python3-pyatspi \
-    qt6-gtk-platformtheme \
+    qt6-gtk-platformtheme qt6ct adwaita-qt6 \
     desktop-file-utils dpkg-dev file lintian appstream man-db devscripts diffoscope-minimal \
     locales \
     ccache stress-ng \

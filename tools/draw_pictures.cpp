@@ -540,10 +540,37 @@ QImage disabledImage(const QImage &normal) {
     return result;
 }
 
+// The normal image with a light edge, one pixel wide (two at the @2x scale), round the outside
+// of the drawing: the dark outlines vanish on a dark button, the light edge then shows the
+// shape. On a light button it melts into the face. The canvas's corners stay clear, as every
+// picture's do.
+QImage withLightEdge(const QImage &normal) {
+    const QImage source = normal.convertToFormat(QImage::Format_ARGB32);
+    QImage edge = source;
+    const int reach = drawingScale;
+    const int right = source.width() - reach, bottom = source.height() - reach;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            int alpha = 0;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx)
+                    if (source.valid(x + dx, y + dy))
+                        alpha = std::max(alpha, qAlpha(source.pixel(x + dx, y + dy)));
+            const bool corner = (x < reach || x >= right) && (y < reach || y >= bottom);
+            edge.setPixel(x, y, qRgba(0xf0, 0xf0, 0xf0, corner ? 0 : alpha));
+        }
+    }
+    QImage result = transparentImage(kGlyphSize, kGlyphSize);
+    QPainter painter(&result);
+    painter.drawImage(QPoint(0, 0), edge);
+    painter.drawImage(QPoint(0, 0), normal);
+    return result;
+}
+
 QImage glyphStrip(const QImage &normal) {
     QImage strip = transparentImage(2 * kGlyphSize, kGlyphSize);
     QPainter painter(&strip);
-    painter.drawImage(0, 0, normal);
+    painter.drawImage(0, 0, withLightEdge(normal));
     painter.drawImage(kGlyphSize, 0, disabledImage(normal));
     return strip;
 }

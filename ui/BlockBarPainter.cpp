@@ -1,5 +1,7 @@
 #include "BlockBarPainter.h"
 
+#include "Contrast.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -29,7 +31,8 @@ void BlockBarPainter::paint(QProgressBar &bar) {
     const QPalette &palette = bar.palette();
     const QRect outer = bar.rect();
 
-    painter.fillRect(outer.adjusted(1, 1, -1, -1), palette.color(QPalette::Button));
+    const QColor empty = palette.color(QPalette::Button);
+    painter.fillRect(outer.adjusted(1, 1, -1, -1), empty);
     // The top and left lines own the corners they share with the others.
     const QColor dark = palette.color(QPalette::Mid);
     const QColor light = palette.color(QPalette::Light);
@@ -45,7 +48,9 @@ void BlockBarPainter::paint(QProgressBar &bar) {
     const QRect field = outer.adjusted(2, 2, -2, -2);
     const qint64 reached = qint64(bar.value()) - bar.minimum();
     const int filled = int(field.width() * double(reached) / double(span));
-    const QColor block = palette.color(QPalette::Highlight);
+    // Some palettes pick a highlight close to their button colour; the blocks must still stand
+    // out from the empty bar.
+    const QColor block = WithContrast(palette.color(QPalette::Highlight), empty, 3.0);
     for (int x = 0; x < filled; x += kBlockStep)
         painter.fillRect(
             QRect(field.left() + x, field.top(), kBlockWidth, field.height()).intersected(field),

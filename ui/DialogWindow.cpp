@@ -34,10 +34,24 @@ DialogWindow::DialogWindow(QWidget *parent) : QDialog(parent) {
     setModal(false);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(windowFont());
+    useButtonFace();
+}
 
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
+void DialogWindow::useButtonFace() {
+    // Only where it differs: setting the palette brings another palette change.
+    if (palette().color(QPalette::Window) == palette().color(QPalette::Button))
+        return;
+    // Only the background is the window's own; every other colour still comes from the
+    // application's palette, and follows it when it changes.
+    QPalette face;
+    face.setColor(QPalette::Window, palette().color(QPalette::Button));
     setPalette(face);
+}
+
+void DialogWindow::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange)
+        useButtonFace();
+    QDialog::changeEvent(event);
 }
 
 QFont DialogWindow::windowFont() {

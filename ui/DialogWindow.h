@@ -67,9 +67,13 @@ protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Keeps the background on the button face when the palette changes (a desktop switching
+    // to a dark theme while the program runs).
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void useButtonFace();
     void centreOnScreen();
     QAbstractButton *buttonWithMnemonic(const QKeyEvent &event) const;
     QAbstractButton *buttonClickedBy(const QKeyEvent &event) const;

@@ -3,6 +3,7 @@
 
 #include "AccessibleDialog.h"
 #include "BlockBarPainter.h"
+#include "Contrast.h"
 #include "CoreText.h"
 #include "Dispatch.h"
 
@@ -29,6 +30,7 @@ MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
     m_ui->setupUi(this);
     BlockBarPainter::install(m_ui->perMilleBar);
     finishForm();
+    showMarksOnFace();
     describeForScreenReaders();
     connectHandlers();
     showBottleNumber();
@@ -161,10 +163,28 @@ void MainWindow::entered(QLineEdit *field, const QFocusEvent &event) {
         run();
 }
 
+void MainWindow::showMarksOnFace() {
+    // A mark is a raised square of the face: a light edge at its top and left, a dark one at its
+    // bottom and right. Many palettes make both faint against the face; the edge that can stand
+    // out, the dark one on a light face and the light one on a dark face, is made to.
+    const QColor face = palette().color(QPalette::Window);
+    const QPalette::ColorRole edge = IsLightBackground(face) ? QPalette::Dark : QPalette::Light;
+    for (QFrame *mark : {m_ui->drunkMark, m_ui->blackoutsMark, m_ui->deathMark}) {
+        QPalette markPalette = mark->palette();
+        markPalette.setColor(edge, WithContrast(palette().color(edge), face, 3.0));
+        // The other edge as the palette has it, also after a change of palette.
+        const QPalette::ColorRole other = edge == QPalette::Dark ? QPalette::Light : QPalette::Dark;
+        markPalette.setColor(other, palette().color(other));
+        mark->setPalette(markPalette);
+    }
+}
+
 void MainWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         m_focusWhenDeactivated = focusWidget();
     DialogWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showMarksOnFace();
 }
 
 } // namespace tipplomat

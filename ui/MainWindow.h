@@ -66,6 +66,7 @@ private:
     void showBottleNumber();
     void describeForScreenReaders();
     void describeBarFigure();
+    void showMarksOnFace();
 
     const std::unique_ptr<Ui::MainWindow> m_ui;
     char m_decimalSeparator;

@@ -34,12 +34,19 @@ inline QString platformThemeProblem() {
     bool ok = true;
     if (expected.isEmpty())
         return QString();
+    const bool dark = palette.color(QPalette::Window).lightnessF() < 0.4;
     if (expected == QLatin1String("none"))
         ok = !returnPressesButtons() && window == QLatin1String("#efefef");
     else if (expected == QLatin1String("gnome") || expected == QLatin1String("gtk3"))
-        ok = returnPressesButtons();
+        ok = returnPressesButtons() && !dark;
+    else if (expected == QLatin1String("gtk3-dark")) // GTK_THEME=Adwaita:dark
+        ok = returnPressesButtons() && dark;
     else if (expected == QLatin1String("kde")) // Breeze Dark's window, from tests/ui/themes/kde
         ok = window == QLatin1String("#2a2e32");
+    else if (expected == QLatin1String("qt6ct")) // its "darker" scheme, from tests/ui/themes
+        ok = style == QLatin1String("qt6ct-style") && dark;
+    else if (expected == QLatin1String("adwaita-dark"))
+        ok = style == QLatin1String("adwaita-dark") && dark;
     else
         return QStringLiteral("unknown theme %1 expected").arg(expected);
     if (ok)
