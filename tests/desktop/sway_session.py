@@ -56,6 +56,16 @@ class SwaySession:
         self.xwayland = xwayland
         self.sway = None
         self.keyboard = None
+        self.home = None
+        try:
+            self.start(workdir, keyboard)
+        except BaseException:
+            # Whatever had started goes again: nobody else holds the session to close it.
+            self.close()
+            raise
+
+    def start(self, workdir, keyboard):
+        xwayland = self.xwayland
         # sway's own folder (runtime folder, home, configuration), owned by the user it runs as.
         self.home = tempfile.mkdtemp(prefix="tipplomat-sway-")
         user_switch = []
@@ -250,4 +260,5 @@ class SwaySession:
             except subprocess.TimeoutExpired:
                 self.sway.kill()
                 self.sway.wait()
-        shutil.rmtree(self.home, ignore_errors=True)
+        if self.home:
+            shutil.rmtree(self.home, ignore_errors=True)
