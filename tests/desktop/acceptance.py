@@ -108,7 +108,8 @@ class Desktop:
             env = None
         self.wm = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                    stderr=open(os.path.join(workdir, wm + ".log"), "w"))
-        wait_until(self.wm_is_running, 10, "the window manager to take over the screen")
+        # On a busy machine the window manager has taken more than 10 s to start.
+        wait_until(self.wm_is_running, 60, "the window manager to take over the screen")
 
     @staticmethod
     def wm_is_running():
