@@ -34,7 +34,7 @@ def tools(xwayland):
     """The programs a session needs, besides the keyboard."""
     needed = ["sway", "swaymsg", "grim"]
     if os.geteuid() == 0:
-        needed.append("setpriv")
+        needed += ["setpriv", "unshare"]
     if xwayland:
         needed += ["Xwayland", "xhost"]
     return needed
@@ -72,8 +72,14 @@ class SwaySession:
         if os.geteuid() == 0:
             nobody = pwd.getpwnam("nobody")
             os.chown(self.home, nobody.pw_uid, nobody.pw_gid)
-            user_switch = ["setpriv", "--reuid=%d" % nobody.pw_uid,
-                           "--regid=%d" % nobody.pw_gid, "--clear-groups"]
+            # sway shares its buffers through POSIX shared memory (shm_open, in /dev/shm). A
+            # machine's /dev/shm is open to every user, but in a chroot or a container it can be
+            # a plain folder that only root may write to, and sway then dies at its first
+            # client. So sway gets a /dev/shm of its own, in a mount namespace of its own.
+            private_shm = ["unshare", "--mount", "--", "sh", "-c",
+                           'mount -t tmpfs -o mode=1777 tmpfs /dev/shm && exec "$@"', "sh"]
+            user_switch = private_shm + ["setpriv", "--reuid=%d" % nobody.pw_uid,
+                                         "--regid=%d" % nobody.pw_gid, "--clear-groups"]
             # Xwayland, run by that user, would otherwise make the socket folder its own and
             # leave other users' X servers unable to add theirs.
             if xwayland and not os.path.isdir("/tmp/.X11-unix"):
