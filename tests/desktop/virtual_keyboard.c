@@ -169,8 +169,7 @@ static int send_keymap(void) {
         return 0;
     }
     free(text);
-    zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
-                                   (uint32_t)size);
+    zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, (uint32_t)size);
     close(fd);
     return 1;
 }
@@ -192,8 +191,8 @@ int main(void) {
 
     struct xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     const struct xkb_rule_names names = {"evdev", "pc105", "us", "", ""};
-    keymap = context ? xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS)
-                     : NULL;
+    keymap =
+        context ? xkb_keymap_new_from_names(context, &names, XKB_KEYMAP_COMPILE_NO_FLAGS) : NULL;
     if (!keymap) {
         fprintf(stderr, "cannot compile the US keymap\n");
         return 1;
