@@ -75,9 +75,12 @@ class SwaySession:
             # sway shares its buffers through POSIX shared memory (shm_open, in /dev/shm). A
             # machine's /dev/shm is open to every user, but in a chroot or a container it can be
             # a plain folder that only root may write to, and sway then dies at its first
-            # client. So sway gets a /dev/shm of its own, in a mount namespace of its own.
-            private_shm = ["unshare", "--mount", "--", "sh", "-c",
-                           'mount -t tmpfs -o mode=1777 tmpfs /dev/shm && exec "$@"', "sh"]
+            # client. So sway gets a /dev/shm of its own, in a mount namespace of its own. Its
+            # mounts are made private first, so that the new /dev/shm stays there; in a chroot,
+            # where / is no mount point and cannot be made private, /dev is.
+            private_shm = ["unshare", "--mount", "--propagation", "unchanged", "--", "sh", "-c",
+                           "{ mount --make-rprivate / 2>/dev/null || mount --make-rprivate /dev; }"
+                           ' && mount -t tmpfs -o mode=1777 tmpfs /dev/shm && exec "$@"', "sh"]
             user_switch = private_shm + ["setpriv", "--reuid=%d" % nobody.pw_uid,
                                          "--regid=%d" % nobody.pw_gid, "--clear-groups"]
             # Xwayland, run by that user, would otherwise make the socket folder its own and
