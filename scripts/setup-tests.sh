@@ -7,7 +7,8 @@
 # qt6ct and adwaita-qt6 (the window tests run under each desktop's theme and dark palettes), the
 # packaging tools (and hardening-check and diffoscope, which check the package's hardening and
 # reproducibility), the compiled locales of the decimal-separator tests, ccache for the trees
-# after the first, stress-ng for scripts/repeat-under-load.sh, and for
+# after the first, stress-ng for scripts/repeat-under-load.sh, git for the two clones of
+# scripts/check-reproducible.sh, and for
 # the cross builds: the cross compilers, qemu-user, and from Debian multiarch the targets' C and
 # C++ runtimes (which qemu runs the target's programs with), MPFR and GoogleTest for arm64 and
 # armhf, and Qt for arm64, where the whole program and its package are built.
@@ -33,7 +34,7 @@ install_packages \
     qt6-gtk-platformtheme qt6ct adwaita-qt6 \
     desktop-file-utils dpkg-dev file lintian appstream man-db devscripts diffoscope-minimal \
     locales \
-    ccache stress-ng \
+    ccache stress-ng git \
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
     libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf \
     libmpfr-dev:arm64 libgtest-dev:arm64 libmpfr-dev:armhf libgtest-dev:armhf \
