@@ -53,7 +53,7 @@ import time
 # The harness runs from the source tree, which it leaves as it found it.
 sys.dont_write_bytecode = True
 from harness import SKIP, Harness
-from sway_session import SessionFailure, SwaySession
+from sway_session import SessionFailure, SwaySession, wait_until
 import sway_session
 
 MAIN_TITLE = "Tipplomat 2000"
@@ -124,17 +124,6 @@ class Desktop:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
-
-
-def wait_until(condition, timeout, what):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure("timed out after %.0f s waiting for %s" % (timeout, what))
-        time.sleep(0.05)
 
 
 class Program:
