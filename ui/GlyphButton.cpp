@@ -70,7 +70,7 @@ void GlyphButton::setKind(Kind kind) {
     if (const char *file = StockGlyphFile(kind)) {
         m_glyphName = QString::fromLatin1(file);
         m_glyph = LoadPicture(m_glyphName);
-        m_glyphAt2x = LoadPictureAt2x(m_glyphName);
+        m_glyphAt2x = QPixmap();
         m_numGlyphs = 2;
         updateIcon();
     }
@@ -89,7 +89,7 @@ void GlyphButton::setGlyph(const QPixmap &glyph) {
 
 void GlyphButton::setGlyphName(const QString &fileName) {
     m_glyph = LoadPicture(fileName);
-    m_glyphAt2x = LoadPictureAt2x(fileName);
+    m_glyphAt2x = QPixmap();
     m_glyphName = fileName;
     updateIcon();
 }
@@ -134,7 +134,19 @@ void GlyphButton::closeWindowIfCloseKind() {
         window()->close();
 }
 
+void GlyphButton::loadGlyphAt2xIfScaled() {
+    // Decoding the larger copies costs start-up time that an unscaled screen never gets back, so
+    // it waits for the first paint on a scaled one: a window moved to such a screen repaints too.
+    if (m_glyphName.isEmpty() || !m_glyphAt2x.isNull() || !(devicePixelRatioF() > 1.0))
+        return;
+    m_glyphAt2x = LoadPictureAt2x(m_glyphName);
+    if (!m_glyphAt2x.isNull())
+        updateIcon();
+}
+
 bool GlyphButton::event(QEvent *e) {
+    if (e->type() == QEvent::Paint)
+        loadGlyphAt2xIfScaled();
     // Qt's own accelerator handling focuses the button and clicks it 100 ms later; the program's
     // buttons click at once and leave the focus where it is.
     if (e->type() == QEvent::Shortcut) {

@@ -6,9 +6,10 @@
 // kind the default-button role; the Close kind's click closes the button's window. A Custom
 // button takes its own glyph, as a pixmap or by the file name of one of the program's pictures
 // (glyphName, which is how the forms give it; a glyph named so also brings its copy drawn at
-// twice the size, for scaled screens). Every glyph is a strip of numGlyphs images side by
-// side (the normal image, then the disabled one); the button shows one image, the glyph 4 pixels
-// left of the caption, both centred together (the style's own icon-and-text placement).
+// twice the size, read when the button first paints on a scaled screen). Every glyph is a strip of
+// numGlyphs images side by side (the normal image, then the disabled one); the button shows one
+// image, the glyph 4 pixels left of the caption, both centred together (the style's own
+// icon-and-text placement).
 //
 // Accelerators click at once: Alt + the underlined letter runs the click while the key is
 // handled, without moving the focus, so a handler has finished when the key event returns.
@@ -56,11 +57,12 @@ protected:
 
 private:
     void updateIcon();
+    void loadGlyphAt2xIfScaled();
     void closeWindowIfCloseKind();
 
     Kind m_kind = Custom;
     QPixmap m_glyph;
-    QPixmap m_glyphAt2x; // the glyph drawn at twice the size, for scaled screens; may be null
+    QPixmap m_glyphAt2x; // the glyph drawn at twice the size, once a scaled screen needs it
     QString m_glyphName;
     int m_numGlyphs = 1;
 };
