@@ -106,15 +106,42 @@ class Desktop:
         else:
             command = ["jwm", "-f", os.path.join(here, "jwmrc")]
             env = None
+        self.wm_name = wm
         self.wm = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                    stderr=open(os.path.join(workdir, wm + ".log"), "w"))
+        self.last_xprop_error = ""
         # On a busy machine the window manager has taken more than 10 s to start.
-        wait_until(self.wm_is_running, 60, "the window manager to take over the screen")
+        try:
+            wait_until(self.wm_is_running, 60, "the window manager to take over the screen")
+        except Failure as failure:
+            state = self.state_of_servers()
+            # Nobody else holds the desktop yet to close it.
+            self.close()
+            raise Failure("%s\n%s" % (failure, state)) from None
 
-    @staticmethod
-    def wm_is_running():
+    def wm_is_running(self):
+        # Neither server comes back once it has ended: waiting on would only hide why.
+        if self.wm.poll() is not None or self.xvfb.poll() is not None:
+            raise Failure("a server ended before the window manager took over the screen")
         # An EWMH window manager announces itself on the root window.
-        return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root", check=False)
+        result = subprocess.run(["xprop", "-root"], capture_output=True, text=True)
+        self.last_xprop_error = result.stderr.strip()
+        return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in result.stdout
+
+    def state_of_servers(self):
+        lines = []
+        for name, process in (("Xvfb", self.xvfb), (self.wm_name, self.wm)):
+            code = process.poll()
+            lines.append("%s (pid %d): %s" % (name, process.pid, "running" if code is None
+                                              else "ended with exit code %d" % code))
+            log = os.path.join(self.workdir, "xvfb.log" if name == "Xvfb" else name + ".log")
+            with open(log, errors="replace") as text:
+                tail = text.read()[-2000:].strip()
+            if tail:
+                lines.append("  its log: " + tail.replace("\n", "\n  "))
+        lines.append("DISPLAY=%s; last xprop error: %s" % (os.environ.get("DISPLAY"),
+                                                          self.last_xprop_error or "none"))
+        return "\n".join(lines)
 
     def close(self):
         for process in (self.wm, self.xvfb):
