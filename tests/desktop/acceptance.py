@@ -139,8 +139,12 @@ class Desktop:
                 tail = text.read()[-2000:].strip()
             if tail:
                 lines.append("  its log: " + tail.replace("\n", "\n  "))
-        lines.append("DISPLAY=%s; last xprop error: %s" % (os.environ.get("DISPLAY"),
-                                                          self.last_xprop_error or "none"))
+        # Whether the display takes a client now, after the window manager gave up on it.
+        now = subprocess.run(["xprop", "-root", "_XKB_RULES_NAMES"], capture_output=True,
+                             text=True)
+        lines.append("DISPLAY=%s; xprop now: %s; last xprop error while waiting: %s" % (
+            os.environ.get("DISPLAY"), (now.stdout + now.stderr).strip() or "no output",
+            self.last_xprop_error or "none"))
         return "\n".join(lines)
 
     def close(self):
