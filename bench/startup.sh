@@ -40,8 +40,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients. It must
+# not reset when its last client leaves (-noreset): the xprop that polls for IceWM below can be
+# that client while IceWM connects, and a reset drops IceWM's connection.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     grep -q . "$work/display" 2>/dev/null && break

@@ -86,9 +86,12 @@ class Desktop:
     def __init__(self, workdir, wm):
         self.workdir = workdir
         read_end, write_end = os.pipe()
+        # -noreset: an X server resets when its last client leaves, and drops any client still
+        # connecting. The xprop that polls for the window manager below is such a last client
+        # while the window manager connects, which then ends: "Can't open display".
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN_SIZE,
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(workdir, "xvfb.log"), "w"))
         os.close(write_end)
