@@ -112,7 +112,6 @@ class Desktop:
         self.wm_name = wm
         self.wm = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                    stderr=open(os.path.join(workdir, wm + ".log"), "w"))
-        self.last_xprop_error = ""
         # On a busy machine the window manager has taken more than 10 s to start.
         try:
             wait_until(self.wm_is_running, 60, "the window manager to take over the screen")
@@ -127,27 +126,24 @@ class Desktop:
         if self.wm.poll() is not None or self.xvfb.poll() is not None:
             raise Failure("a server ended before the window manager took over the screen")
         # An EWMH window manager announces itself on the root window.
-        result = subprocess.run(["xprop", "-root"], capture_output=True, text=True)
-        self.last_xprop_error = result.stderr.strip()
-        return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in result.stdout
+        return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in run("xprop", "-root", check=False)
 
     def state_of_servers(self):
         lines = []
-        for name, process in (("Xvfb", self.xvfb), (self.wm_name, self.wm)):
+        for name, process, log in (("Xvfb", self.xvfb, "xvfb.log"),
+                                   (self.wm_name, self.wm, self.wm_name + ".log")):
             code = process.poll()
             lines.append("%s (pid %d): %s" % (name, process.pid, "running" if code is None
                                               else "ended with exit code %d" % code))
-            log = os.path.join(self.workdir, "xvfb.log" if name == "Xvfb" else name + ".log")
-            with open(log, errors="replace") as text:
+            with open(os.path.join(self.workdir, log), errors="replace") as text:
                 tail = text.read()[-2000:].strip()
             if tail:
                 lines.append("  its log: " + tail.replace("\n", "\n  "))
         # Whether the display takes a client now, after the window manager gave up on it.
         now = subprocess.run(["xprop", "-root", "_XKB_RULES_NAMES"], capture_output=True,
                              text=True)
-        lines.append("DISPLAY=%s; xprop now: %s; last xprop error while waiting: %s" % (
-            os.environ.get("DISPLAY"), (now.stdout + now.stderr).strip() or "no output",
-            self.last_xprop_error or "none"))
+        lines.append("DISPLAY=%s; xprop now: %s" % (
+            os.environ.get("DISPLAY"), (now.stdout + now.stderr).strip() or "no output"))
         return "\n".join(lines)
 
     def close(self):
