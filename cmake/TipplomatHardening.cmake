@@ -25,6 +25,11 @@ if(TIPPLOMAT_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# dpkg-buildflags speaks for Debian's ELF targets only; a Windows .exe has no RELRO or BIND_NOW.
+if(WIN32)
+    return()
+endif()
+
 # Hardening as Debian builds its packages, taken from dpkg-buildflags for the target's
 # architecture with every hardening feature on (DEB_BUILD_MAINT_OPTIONS=hardening=+all): on
 # Debian 12 the stack protector (strong), _FORTIFY_SOURCE, format-string errors and full RELRO

@@ -3,14 +3,6 @@
 #include "digit_accumulator.h"
 #include "extended_constants.h"
 
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <langinfo.h>
-#include <locale.h>
-#endif
-
-#include <cstring>
 
 namespace tipplomat {
 
@@ -218,25 +210,6 @@ Decimal4 RoundToDecimal4(const Extended &value) {
 // NaN included, which is exactly the range check that truncation needs.
 std::int64_t Truncate(const Extended &value) {
     return value.Trunc().ToInt64();
-}
-
-char UserDecimalSeparator() {
-    char separator = '.';
-#if defined(_WIN32)
-    char symbol[2];
-    // Fails (returns 0) when the symbol needs more than one byte: the buffer is too small.
-    if (GetLocaleInfoA(GetThreadLocale(), LOCALE_SDECIMAL, symbol, sizeof symbol) == 2)
-        separator = symbol[0];
-#else
-    // A locale object of its own, so the process's C locale (which Qt sets) stays untouched.
-    if (locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t{})) {
-        const char *symbol = nl_langinfo_l(RADIXCHAR, user);
-        if (symbol != nullptr && std::strlen(symbol) == 1)
-            separator = symbol[0];
-        freelocale(user);
-    }
-#endif
-    return separator;
 }
 
 } // namespace tipplomat

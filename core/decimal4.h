@@ -35,8 +35,8 @@
 // -----------------
 // Every function that reads or writes text takes the separator as an argument, and the core keeps
 // no separator of its own: one process can read two conventions at once, and nothing needs
-// resetting between callers. UserDecimalSeparator tells which one the user's regional settings
-// ask for; the application decides when to read it and which one is in force.
+// resetting between callers. The application reads the user's regional settings and decides which
+// one is in force.
 
 #include "extended.h"
 
@@ -67,8 +67,5 @@ Decimal4 RoundToDecimal4(const Extended &value);
 // Drops the fraction toward zero: 4.9999 -> 4, -2.5 -> -2, -0.9 -> 0. Raises EInvalidOp when the
 // integer part lies outside the signed 64-bit range.
 std::int64_t Truncate(const Extended &value);
-
-// The user's regional decimal symbol; '.' when it is longer than one byte or cannot be read.
-char UserDecimalSeparator();
 
 } // namespace tipplomat

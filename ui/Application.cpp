@@ -1,8 +1,7 @@
 #include "Application.h"
 
 #include "Pictures.h"
-#include "PlatformChoice.h"
-#include "decimal4.h"
+#include "platform/Platform.h"
 
 #include <QEvent>
 
@@ -12,8 +11,9 @@ namespace {
 
 // The program reads no command line, so Qt is shown none either: it would otherwise act on
 // options such as -reverse, -style or -qwindowtitle. Qt is given the program's name and the
-// program's own choice of platform (PlatformChoice.h), which QApplication reads as -platform.
-// QApplication keeps referring to the count and the vector, so they live as long as the process.
+// program's own choice of platform (PlatformChoice.h on Linux), which QApplication reads as
+// -platform. QApplication keeps referring to the count and the vector, so they live as long as the
+// process.
 int qtArgumentCount = 0;
 char *qtArguments[] = {nullptr, nullptr, nullptr, nullptr};
 
@@ -21,7 +21,7 @@ int &ProgramNameAndPlatform(int argc, char **argv) {
     static char fallbackName[] = "tipplomat";
     static char platformOption[] = "-platform";
     static QByteArray platforms;
-    platforms = ChoosePlatforms(SessionVariables::fromEnvironment());
+    platforms = PlatformsForSession();
     qtArgumentCount = 0;
     qtArguments[qtArgumentCount++] = argc > 0 && argv[0] ? argv[0] : fallbackName;
     if (!platforms.isEmpty()) {
@@ -42,6 +42,7 @@ Application::Application(int &argc, char **argv)
     // The desktop entry that the package installs, by which a Wayland taskbar finds the icon.
     setDesktopFileName(QStringLiteral("tipplomat"));
     setWindowIcon(ProgramIcon());
+    WatchRegionalSettings(*this);
 }
 
 bool Application::event(QEvent *event) {

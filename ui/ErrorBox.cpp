@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "CoreText.h"
 #include "errors.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,13 +32,15 @@ void ShowErrorBox(const std::exception &error) {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
 
-    const std::string text = WithFullStop(MessageOf(error));
-    QMessageBox box(QMessageBox::Critical, kApplicationTitle, FromCoreText(text), QMessageBox::Ok,
-                    activeWindow);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    const QString text = FromCoreText(WithFullStop(MessageOf(error)));
+    if (!ShowSystemErrorBox(kApplicationTitle, text)) {
+        QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok,
+                        activeWindow);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+    }
 
     if (activeWindow) {
         activeWindow->activateWindow();

@@ -1,4 +1,5 @@
 #include "decimal4.h"
+#include "platform/Platform.h"
 
 #include <gtest/gtest.h>
 

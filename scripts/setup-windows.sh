@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# Builds the libraries of the Windows tree (build-windows) for x86_64-w64-mingw32 from Debian's
+# own source packages, at the versions this machine's Linux packages have: GMP and MPFR (the
+# extended arithmetic), GoogleTest, and a static Qt (qtbase: Core, Gui, Widgets, Test, with the
+# windows and offscreen platform plugins). Debian ships none of them for MinGW.
+#
+# Each library is installed into a folder of its own in the cache, named by a key made of its
+# source version, the compiler's version and the recipe below (and, for Qt, its patches), so a
+# second run on the same machine finds everything built and takes a second. The cache is outside
+# the clone, so that a fresh clone reuses it too:
+#   ${TIPPLOMAT_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tipplomat-windows}
+# It ends by writing prefixes.cmake there, which cmake/toolchain-x86_64-w64-mingw32.cmake reads.
+#
+# The cross compiler, Wine and NSIS come from scripts/setup-tests.sh, which calls this script.
+# From scratch on 2 cores this takes about 45 minutes, nearly all of it Qt.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+cache="${TIPPLOMAT_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tipplomat-windows}"
+triplet=x86_64-w64-mingw32
+jobs="$(nproc)"
+mkdir -p "$cache/src"
+
+say() { printf 'setup-windows: %s\n' "$*"; }
+
+# The source version of the package that installed $1 for this machine's own architecture.
+source_version() { dpkg-query -W -f='${source:Version}' "$1:$(dpkg --print-architecture)"; }
+upstream_version() { local v="${1#*:}"; printf '%s' "${v%-*}"; }
+
+# apt-get source without a deb-src line in /etc/apt: a private list of Debian's source indexes,
+# with its own state, so that the machine's apt set-up is left as it is. apt checks each file
+# against the signed index.
+apt_source() {
+    local apt="$cache/apt"
+    mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$apt/parts"
+    cat > "$apt/deb-src.sources" <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    local options=(-o "Dir::Etc::SourceList=$apt/deb-src.sources" -o "Dir::Etc::SourceParts=$apt/parts"
+        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt" -o "Debug::NoLocking=1")
+    if [ -z "${apt_updated:-}" ]; then
+        apt-get "${options[@]}" -qq update
+        apt_updated=1
+    fi
+    (cd "$cache/src" && apt-get "${options[@]}" -qq source --download-only "$1=$2")
+}
+
+# Unpacks the upstream tarball of source package $1 at version $2 into a fresh folder $3.
+unpack() {
+    local package="$1" version="$2" into="$3" tarball
+    tarball="$(ls "$cache/src/${package}_$(upstream_version "$version").orig.tar."* 2>/dev/null | head -n 1 || true)"
+    if [ -z "$tarball" ]; then
+        say "downloading the $package $version sources"
+        apt_source "$package" "$version"
+        tarball="$(ls "$cache/src/${package}_$(upstream_version "$version").orig.tar."* | head -n 1)"
+    fi
+    rm -rf "$into"
+    mkdir -p "$into"
+    tar -xf "$tarball" -C "$into" --strip-components=1
+}
+
+compiler="$($triplet-g++-posix --version | head -n 1)"
+key() { printf '%s\n' "$compiler" "$@" | sha256sum | cut -c1-16; }
+
+# Runs build_<name> into $cache/<name>-<key> unless that folder is complete already, and sets
+# prefix_<name> to it. The key covers the source version, the compiler, the recipe (the body of
+# build_<name>) and whatever else the caller passes.
+stage() {
+    local name="$1" package="$2" version="$3"
+    shift 3
+    local prefix
+    prefix="$cache/$name-$(key "$package" "$version" "$(declare -f "build_$name")" "$@")"
+    printf -v "prefix_$name" '%s' "$prefix"
+    if [ -f "$prefix/.complete" ]; then
+        say "$name $version: built already ($prefix)"
+        return
+    fi
+    say "$name $version: building into $prefix"
+    local start=$SECONDS work="$cache/work/$name"
+    rm -rf "$prefix" "$work"
+    unpack "$package" "$version" "$work/src"
+    # Not inside an if: bash would ignore set -e in the recipe.
+    set +e
+    (set -e && cd "$work" && "build_$name" "$work/src" "$prefix") > "$cache/$name.log" 2>&1
+    local status=$?
+    set -e
+    if [ $status -ne 0 ]; then
+        say "$name: failed; the end of $cache/$name.log:"
+        tail -n 40 "$cache/$name.log" >&2
+        exit 1
+    fi
+    touch "$prefix/.complete"
+    rm -rf "$work"
+    say "$name $version: done in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s"
+}
+
+# Each recipe runs in the stage's work folder with the unpacked sources in $1, and installs into
+# $2. Static libraries only: the program is one .exe with nothing beside it.
+build_gmp() {
+    # Debian's repacked tarball has no doc/ folder (the manual is not free).
+    sed -i 's| doc/Makefile||' "$1/configure"
+    sed -i 's|^SUBDIRS = \(.*\) doc|SUBDIRS = \1|' "$1/Makefile.in"
+    mkdir build && cd build
+    # The generic x86-64 code, not the build machine's CPU: the library must run on any PC.
+    "$1/configure" --host=$triplet --prefix="$2" --enable-static --disable-shared \
+        CC=$triplet-gcc-posix
+    make -j"$jobs"
+    make install
+}
+
+build_mpfr() {
+    mkdir build && cd build
+    "$1/configure" --host=$triplet --prefix="$2" --enable-static --disable-shared \
+        --with-gmp="$prefix_gmp" CC=$triplet-gcc-posix
+    make -j"$jobs"
+    make install
+}
+
+build_googletest() {
+    cmake -S "$1" -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-compilers.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$2" -DBUILD_SHARED_LIBS=OFF
+    cmake --build build
+    cmake --install build
+}
+
+# qtbase as one static library set, with the host's own Qt tools (moc, uic, rcc) from
+# qt6-base-dev-tools, since the versions match. Only what the program and its tests use: no
+# OpenGL, network, SQL, XML, D-Bus, printing or concurrency. The C++ runtime goes into the .exe
+# (static_runtime). Tablets off: Debian's repacked qtbase has no WinTab header (its licence is
+# not free), which the windows plugin's tablet code needs. Direct2D 1.1 off: that is only the
+# direct2d platform plugin, which the program does not use; the DirectWrite fonts stay.
+build_qt() {
+    for patch in "$repo"/packaging/windows/qt-patches/*.patch; do
+        [ -e "$patch" ] && patch -d "$1" -p1 < "$patch"
+    done
+    cmake -S "$1" -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-compilers.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$2" -DBUILD_SHARED_LIBS=OFF \
+        -DFEATURE_static_runtime=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+        -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
+        -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DINPUT_opengl=no \
+        -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d1_1=OFF \
+        -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+    cmake --build build --parallel "$jobs"
+    cmake --install build
+}
+
+qt_patches="$(cat "$repo"/packaging/windows/qt-patches/*.patch 2>/dev/null || true)"
+stage gmp gmp "$(source_version libgmp-dev)"
+stage mpfr mpfr4 "$(source_version libmpfr-dev)" "$prefix_gmp"
+stage googletest googletest "$(source_version libgtest-dev)"
+stage qt qt6-base "$(source_version qt6-base-dev)" "$qt_patches"
+
+# What the Windows toolchain file adds to CMake's search: every library's prefix.
+cat > "$cache/prefixes.cmake.new" <<EOF
+# Written by scripts/setup-windows.sh: the folders of the Windows libraries it built.
+set(TIPPLOMAT_WINDOWS_PREFIXES
+    "$prefix_gmp"
+    "$prefix_mpfr"
+    "$prefix_googletest"
+    "$prefix_qt")
+EOF
+mv "$cache/prefixes.cmake.new" "$cache/prefixes.cmake"
+say "the Windows libraries are in $cache"
