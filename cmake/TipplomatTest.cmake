@@ -22,7 +22,8 @@ set(TIPPLOMAT_TEST_ENVIRONMENT "LANG=C.UTF-8" "LC_ALL=C.UTF-8"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 # A test that starts a program of the tree in a child process starts it through this command
 # in a cross build (qemu-user): the kernel cannot run the target's programs by itself.
-if(CMAKE_CROSSCOMPILING_EMULATOR)
+# Not under Wine: there a Windows test starts its Windows child as Windows would.
+if(CMAKE_CROSSCOMPILING_EMULATOR AND NOT WIN32)
     list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
     list(APPEND TIPPLOMAT_TEST_ENVIRONMENT "TIPPLOMAT_TEST_EMULATOR=${emulator}")
 endif()
@@ -40,6 +41,11 @@ function(tipplomat_add_test name)
     if(ARG_GUI)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
+        # A static Qt (the Windows tree's) links only the default platform plugin by itself.
+        get_target_property(qt_type Qt6::Gui TYPE)
+        if(qt_type STREQUAL "STATIC_LIBRARY")
+            qt_import_plugins(${name} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+        endif()
     endif()
     # Tests of a cross build run under the toolchain's emulator and carry their own label.
     set(labels ${ARG_LABELS})
@@ -50,4 +56,8 @@ function(tipplomat_add_test name)
         list(APPEND labels windows)
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}")
+    # Under Wine a test that hangs (a dialog nobody answers) must not hold up the whole run.
+    if(WIN32)
+        set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+    endif()
 endfunction()

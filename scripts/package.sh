@@ -2,6 +2,8 @@
 # Builds the release Debian packages of the program for amd64 and arm64 (Raspberry Pi OS 64-bit
 # and other Debian 12 arm64 systems) into dist/:
 #   dist/tipplomat_<version>_amd64.deb  dist/tipplomat_<version>_arm64.deb
+# and for Windows the installer and the portable zip:
+#   dist/tipplomat-<version>-setup.exe  dist/tipplomat-<version>-portable.zip
 # Release trees of their own (build-release-amd64/, build-release-arm64/), without tests or
 # benchmarks; the arm64 one is cross-built, its dependencies computed against the arm64
 # libraries. Needs what scripts/setup-tests.sh installs (cross compiler, Qt for arm64).
@@ -31,4 +33,16 @@ for architecture in amd64 arm64; do
     cpack -G DEB -B "$dist" --config "$tree/CPackConfig.cmake"
 done
 rm -rf "$dist/_CPack_Packages"
-ls -l "$dist"/*.deb
+
+# The Windows installer and portable zip, from a release tree of their own (the Windows
+# libraries come from scripts/setup-windows.sh). TIPPLOMAT_PACKAGES=deb leaves them out.
+if [ "${TIPPLOMAT_PACKAGES:-deb windows}" != deb ]; then
+    ./scripts/setup-windows.sh
+    tree=build-release-windows
+    cmake -S . -B "$tree" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
+        -DTIPPLOMAT_BUILD_TESTS=OFF -DTIPPLOMAT_BUILD_BENCHMARKS=OFF \
+        -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake
+    cmake --build "$tree"
+    cp "$tree"/tipplomat-*-setup.exe "$tree"/tipplomat-*-portable.zip "$dist/"
+fi
+ls -l "$dist"/*.deb "$dist"/*.exe "$dist"/*.zip 2>/dev/null || true

@@ -11,7 +11,9 @@
 # scripts/check-reproducible.sh, and for
 # the cross builds: the cross compilers, qemu-user, and from Debian multiarch the targets' C and
 # C++ runtimes (which qemu runs the target's programs with), MPFR and GoogleTest for arm64 and
-# armhf, and Qt for arm64, where the whole program and its package are built.
+# armhf, and Qt for arm64, where the whole program and its package are built; and for the
+# Windows tree, the MinGW-w64 cross compiler, m4 (GMP's build needs it), Wine and NSIS. The
+# Windows tree's own libraries are built from Debian's sources by scripts/setup-windows.sh.
 set -euo pipefail
 here="$(dirname "$0")"
 source "$here/lib/install-packages.sh"
@@ -38,4 +40,5 @@ install_packages \
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
     libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf \
     libmpfr-dev:arm64 libgtest-dev:arm64 libmpfr-dev:armhf libgtest-dev:armhf \
-    qt6-base-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64
+    qt6-base-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64 \
+    g++-mingw-w64-x86-64-posix m4 wine wine64 nsis

@@ -12,7 +12,7 @@
 # It ends by writing prefixes.cmake there, which cmake/toolchain-x86_64-w64-mingw32.cmake reads.
 #
 # The cross compiler, Wine and NSIS come from scripts/setup-tests.sh, which calls this script.
-# From scratch on 2 cores this takes about 45 minutes, nearly all of it Qt.
+# From scratch on 2 cores this takes most of an hour, nearly all of it Qt.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${TIPPLOMAT_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tipplomat-windows}"

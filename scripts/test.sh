@@ -4,8 +4,9 @@
 # any memory error, leak or undefined behaviour fails the test that trips it. Then the core and
 # its tests built with Clang (build-clang). Then the whole program cross-built for arm64
 # (build-arm64), every test of it under qemu-aarch64: the core,
-# the windows, the program on Xvfb and its arm64 Debian package. Last, the core and its tests
+# the windows, the program on Xvfb and its arm64 Debian package. Then the core and its tests
 # cross-built for armhf, under qemu-arm (CTest label "cross"): the same figures on every machine.
+# Then the program cross-built for 64-bit Windows (build-windows), its tests under Wine.
 # Finally the release packages of the last commit, built twice in two fresh clones, must be
 # byte-identical (scripts/check-reproducible.sh).
 #
@@ -14,6 +15,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-tests.sh
+# The Windows tree's libraries (scripts/setup-windows.sh) take most of an hour on two cores to
+# build the first time, nearly all of it Qt, and under a second on every later run. They build at the lowest priority
+# beside the Linux trees, whose compiles come first and whose tests leave the processors idle
+# much of the time; the Windows tree waits for them at the end.
+mkdir -p build-windows
+windows_setup_log="$PWD/build-windows/setup-windows.log"
+setsid nice -n 19 ./scripts/setup-windows.sh > "$windows_setup_log" 2>&1 &
+windows_setup=$!
+trap 'kill -- -"$windows_setup" 2>/dev/null || true' EXIT
 cmake -S . -B build -G Ninja -DTIPPLOMAT_BUILD_TESTS=ON -DTIPPLOMAT_BUILD_BENCHMARKS=ON
 cmake --build build
 ctest --test-dir build --output-on-failure
@@ -38,5 +48,19 @@ cmake -S . -B build-arm-linux-gnueabihf -G Ninja --no-warn-unused-cli "${cache[@
     -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-arm-linux-gnueabihf.cmake
 cmake --build build-arm-linux-gnueabihf
 ctest --test-dir build-arm-linux-gnueabihf -L cross --output-on-failure
+
+# The whole program cross-built for 64-bit Windows, every test of it under Wine (CTest label
+# "windows"): the core's figures, the windows offscreen, the regional settings and the error box
+# on Qt's windows platform, and the installer with the program it installs.
+if ! wait "$windows_setup"; then
+    cat "$windows_setup_log"
+    echo "FAIL: scripts/setup-windows.sh"
+    exit 1
+fi
+cat "$windows_setup_log"
+cmake -S . -B build-windows -G Ninja --no-warn-unused-cli "${cache[@]}" \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-x86_64-w64-mingw32.cmake
+cmake --build build-windows
+tests/wine/session.sh build-windows ctest --test-dir build-windows --output-on-failure
 
 ./scripts/check-reproducible.sh

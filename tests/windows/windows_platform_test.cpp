@@ -57,11 +57,24 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
     return TRUE;
 }
 
-BOOL CALLBACK CountButtons(HWND child, LPARAM count) {
+// The box's buttons, and whether it shows the stop icon: the system's shared icon, the very one
+// LoadIcon gives for IDI_HAND.
+struct BoxParts {
+    int buttons = 0;
+    bool stopIcon = false;
+};
+
+BOOL CALLBACK ReadPart(HWND child, LPARAM parts) {
+    auto &seen = *reinterpret_cast<BoxParts *>(parts);
     wchar_t className[16] = {};
     GetClassNameW(child, className, 16);
     if (_wcsicmp(className, L"Button") == 0)
-        ++*reinterpret_cast<int *>(count);
+        ++seen.buttons;
+    if (_wcsicmp(className, L"Static") == 0 &&
+        (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        seen.stopIcon = seen.stopIcon || icon == LoadIconW(nullptr, IDI_HAND);
+    }
     return TRUE;
 }
 
@@ -124,7 +137,8 @@ private slots:
         result.show();
         QVERIFY(QTest::qWaitForWindowExposed(&result));
         main.activateWindow();
-        QTRY_VERIFY(main.isActiveWindow());
+        // Qt's active window and Windows' own, which the box's owner is checked against.
+        QTRY_VERIFY(QApplication::activeWindow() == &main && GetActiveWindow() == Native(main));
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
 
@@ -140,8 +154,10 @@ private slots:
             seen->caption = WindowText(box);
             seen->text = WindowText(GetDlgItem(box, 0xFFFF)); // the message's static control
             seen->owner = GetWindow(box, GW_OWNER);
-            seen->hasStopIcon = GetDlgItem(box, 0x14) != nullptr; // the icon's static control
-            EnumChildWindows(box, CountButtons, reinterpret_cast<LPARAM>(&seen->buttons));
+            BoxParts parts;
+            EnumChildWindows(box, ReadPart, reinterpret_cast<LPARAM>(&parts));
+            seen->hasStopIcon = parts.stopIcon;
+            seen->buttons = parts.buttons;
             for (QWidget *window : {static_cast<QWidget *>(&main), static_cast<QWidget *>(&result)})
                 if (IsWindowEnabled(Native(*window)))
                     seen->enabledProgramWindows.append(Native(*window));

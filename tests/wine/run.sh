@@ -18,8 +18,10 @@ while IFS='=' read -r name _; do
 done < <(env)
 # Without a console Qt writes its messages, and QtTest its report, nowhere.
 export WINEQT_FORCE_STDERR_LOGGING=1
-# Qt's offscreen platform finds no font under Wine unless it is shown a folder of them.
+# Qt's offscreen platform (the window tests) finds no font under Wine unless it is shown a
+# folder of them: Liberation Sans, the face the windows fall back to where "MS Sans Serif" is
+# missing, as on Linux, so that the window tests measure the same text on both.
 if [ -z "${WINEQT_QPA_FONTDIR:-}" ]; then
-    export WINEQT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/dejavu
+    export WINEQT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2
 fi
 exec wine "$@"

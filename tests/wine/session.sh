@@ -42,5 +42,7 @@ done
 mkdir -p "$WINEPREFIX"
 wineserver -p
 wineboot -i > "$build/wineboot.log" 2>&1
-wine cmd /c exit 0
+# A program that crashes prints Wine's report and ends, rather than wait for a click on
+# Wine's crash dialog.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f > /dev/null
 "$@"

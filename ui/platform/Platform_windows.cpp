@@ -27,20 +27,16 @@ namespace {
 // of an unchanged symbol changes nothing.
 class SettingsBroadcastFilter final : public QAbstractNativeEventFilter {
 public:
-    explicit SettingsBroadcastFilter(QApplication &application) : m_application(application) {}
-
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override {
         if (eventType == "windows_generic_MSG" &&
             static_cast<const MSG *>(message)->message == WM_SETTINGCHANGE) {
             // The thread may have been given a locale of its own; the user's is the one to follow.
             SetThreadLocale(LOCALE_USER_DEFAULT);
-            QCoreApplication::postEvent(&m_application, new QEvent(QEvent::LocaleChange));
+            QCoreApplication::postEvent(QCoreApplication::instance(),
+                                        new QEvent(QEvent::LocaleChange));
         }
         return false;
     }
-
-private:
-    QApplication &m_application;
 };
 
 bool OnNativeWindows() {
@@ -50,12 +46,9 @@ bool OnNativeWindows() {
 } // namespace
 
 void WatchRegionalSettings(QApplication &application) {
-    // Installed once for the application's lifetime; QApplication removes it as it ends.
-    static SettingsBroadcastFilter *filter = nullptr;
-    if (filter)
-        return;
-    filter = new SettingsBroadcastFilter(application);
-    application.installNativeEventFilter(filter);
+    // One filter serves every application object of the process; Qt installs it once.
+    static SettingsBroadcastFilter filter;
+    application.installNativeEventFilter(&filter);
 }
 
 // Qt finds its windows platform by itself; QT_QPA_PLATFORM still chooses another.
