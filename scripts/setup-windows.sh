@@ -28,7 +28,7 @@ upstream_version() { local v="${1#*:}"; printf '%s' "${v%-*}"; }
 
 # apt-get source without a deb-src line in /etc/apt: a private list of Debian's source indexes,
 # with its own state, so that the machine's apt set-up is left as it is. apt checks each file
-# against the signed index.
+# against the signed index. It downloads as the caller, who owns the cache (not as _apt).
 apt_source() {
     local apt="$cache/apt"
     mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$apt/parts"
@@ -46,7 +46,8 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
     local options=(-o "Dir::Etc::SourceList=$apt/deb-src.sources" -o "Dir::Etc::SourceParts=$apt/parts"
-        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt" -o "Debug::NoLocking=1")
+        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt" -o "Debug::NoLocking=1"
+        -o "APT::Sandbox::User=$(id -un)")
     if [ -z "${apt_updated:-}" ]; then
         apt-get "${options[@]}" -qq update
         apt_updated=1
