@@ -16,8 +16,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup-tests.sh
 # The Windows tree's libraries (scripts/setup-windows.sh) take most of an hour on two cores to
-# build the first time, nearly all of it Qt, and under a second on every later run. They build at the lowest priority
-# beside the Linux trees, whose compiles come first and whose tests leave the processors idle
+# build the first time, nearly all of it Qt, and under a second on every later run. They build
+# at the lowest priority beside the Linux trees, whose compiles come first and whose tests leave the processors idle
 # much of the time; the Windows tree waits for them at the end.
 mkdir -p build-windows
 windows_setup_log="$PWD/build-windows/setup-windows.log"

@@ -56,9 +56,9 @@ code=0
 wait "$program" || code=$?
 [ "$code" -eq 0 ] || fail "the installed program ended with exit code $code after Alt+C"
 
-# The uninstaller as "Apps & features" runs it silently: it copies itself away and returns at
-# once, so its work is awaited.
-# It is written as Windows starts it: the quoted program, then its arguments.
+# The uninstaller as "Apps & features" runs it silently, from its registered command line (the
+# quoted program, then its arguments): it copies itself away and returns at once, so its work is
+# awaited.
 [[ "$quiet_uninstall" =~ ^\"([^\"]+)\"\ (.*)$ ]] ||
     fail "QuietUninstallString is not a quoted program and arguments: $quiet_uninstall"
 wine "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} || fail "the silent uninstall ended with exit code $?"
