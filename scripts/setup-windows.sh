@@ -139,7 +139,24 @@ build_googletest() {
 # (static_runtime). Tablets off: Debian's repacked qtbase has no WinTab header (its licence is
 # not free), which the windows plugin's tablet code needs. Direct2D 1.1 off: that is only the
 # direct2d platform plugin, which the program does not use; the DirectWrite fonts stay.
+# The widgets, dialogs and document formats that neither the program nor Qt's message box and
+# line edit use are left out too: a tenth fewer files to compile (the Qt build is the longest
+# step of a fresh machine's test run). What Qt's own code needs stays: the main window, menu
+# bar and tool bar (its code for removed functions), the XPM images (drag and drop, which the
+# line edits offer), and the views, dock widget, input dialog and command link button that the
+# Windows Vista style looks for, and the tab widget that it draws.
 build_qt() {
+    local unused=(
+        calendarwidget colordialog columnview datawidgetmapper datetimeedit dial errormessage
+        filedialog filesystemmodel fontcombobox fontdialog fscompleter graphicseffect
+        graphicsview imageformat_ppm imageformat_xbm keysequenceedit lcdnumber listwidget mdiarea
+        movie pdf progressdialog scroller splashscreen splitter statusbar syntaxhighlighter
+        systemtrayicon tablewidget textbrowser textmarkdownreader textmarkdownwriter
+        textodfwriter toolbox treewidget undocommand undogroup undostack undoview wizard)
+    local feature features=()
+    for feature in "${unused[@]}"; do
+        features+=("-DFEATURE_$feature=OFF")
+    done
     for patch in "$repo"/packaging/windows/qt-patches/*.patch; do
         [ -e "$patch" ] && patch -d "$1" -p1 < "$patch"
     done
@@ -150,7 +167,8 @@ build_qt() {
         -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DINPUT_opengl=no \
         -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d1_1=OFF \
-        -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+        -DFEATURE_tabletevent=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+        "${features[@]}"
     cmake --build build --parallel "$jobs"
     cmake --install build
 }

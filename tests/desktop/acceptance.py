@@ -5,6 +5,7 @@
                   [--wm jwm|icewm] [--desktop NAME]
                   [--session x11|wayland|xwayland --keyboard PROGRAM]
                   [--program PATH] [--emulator COMMAND]
+                  [--frame-slack PIXELS] [--tolerated-output REGEX]...
 
 Installs the build tree into a scratch prefix (`cmake --install`), starts a private Xvfb with a
 small window manager (JWM, configured by jwmrc beside this file, or IceWM, configured by
@@ -32,6 +33,11 @@ installing (for trying the harness on another build). --emulator runs the progra
 command (qemu-user, for a program built for another CPU; X11 is a socket, so it reaches the
 Xvfb all the same). Exits 77 when a tool is missing or the program is not part of the tree yet,
 so that CTest reports a skip.
+
+For the Windows program under Wine (--emulator tests/wine/run.sh): --frame-slack allows that
+many more pixels off centre, since the frame the program centres is Wine's stand-in for a
+Windows frame while the one on screen is the window manager's; --tolerated-output names lines
+that the program may print, each a regular expression for a whole line, for what Wine lacks.
 
 --session wayland and --session xwayland run the same walk on a Wayland session instead: a
 headless sway (sway_session.py), without and with Xwayland, driven by the persistent virtual
@@ -65,6 +71,11 @@ TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import"]
 
 # A failure of the session (sway, the keyboard) fails the walk like any other.
 Failure = SessionFailure
+
+# Pixels that a window may stand off centre beyond rounding, and the lines that the program may
+# print (compiled regular expressions), both from the command line.
+frame_slack = 0
+tolerated_output = []
 
 # The Wayland session that the walk runs on (a SwaySession), or None on the X server; the window
 # and key operations below ask it where it is set.
@@ -189,6 +200,11 @@ class Program:
     def log(self):
         with open(self.log_path) as log:
             return log.read().strip()
+
+    def untolerated_log(self):
+        """What the program printed, without the lines that --tolerated-output allows."""
+        return "\n".join(line for line in self.log().splitlines()
+                         if not any(pattern.fullmatch(line) for pattern in tolerated_output))
 
     def assert_running(self, when):
         code = self.process.poll()
@@ -368,7 +384,8 @@ def windows_centred_by_outer_frame(program, main, scale):
     for title in (MAIN_TITLE, "Result", "Info"):
         left, top, width, height = program.first_frames[title]
         expected = ((SCREEN_SIZE[0] - width) // 2, (SCREEN_SIZE[1] - height) // 2)
-        if abs(left - expected[0]) >= scale or abs(top - expected[1]) >= scale:
+        if (abs(left - expected[0]) >= scale + frame_slack or
+                abs(top - expected[1]) >= scale + frame_slack):
             problems.append("%r: outer %dx%d at %d,%d, centred would be %d,%d"
                             % ((title, width, height, left, top) + expected))
     return "; ".join(problems)
@@ -468,7 +485,7 @@ def first_run(command, workdir, shots, scale, desktop, check):
         keys("alt+c")
         code = program.wait_for_exit()
         check(code == 0, "Alt+C: exit code %d, expected 0; output:\n%s" % (code, program.log()))
-        check(not program.log(), "the program printed:\n%s" % program.log())
+        check(not program.untolerated_log(), "the program printed:\n%s" % program.log())
     except Failure as failure:
         program.screenshot("failure")
         program.assert_running("before this failure: %s" % failure)
@@ -491,7 +508,7 @@ def second_run(command, workdir, shots, scale, desktop, check):
         code = program.wait_for_exit()
         check(code == 0, "Alt+F4 (window manager's close) with Result and Info shown: exit code "
               "%d, expected 0; output:\n%s" % (code, program.log()))
-        check(not program.log(), "the program printed:\n%s" % program.log())
+        check(not program.untolerated_log(), "the program printed:\n%s" % program.log())
     except Failure as failure:
         program.screenshot("failure")
         program.assert_running("before this failure: %s" % failure)
@@ -510,15 +527,19 @@ def install(build, workdir):
 
 
 def main():
-    global session
+    global session, frame_slack, tolerated_output
     harness = Harness(__doc__, lambda parser: (
         parser.add_argument("--scale", type=int, default=1),
         parser.add_argument("--wm", choices=["jwm", "icewm"], default="jwm"),
         parser.add_argument("--desktop",
                             help="XDG_CURRENT_DESKTOP for the program, such as GNOME"),
         parser.add_argument("--session", choices=["x11", "wayland", "xwayland"], default="x11"),
-        parser.add_argument("--keyboard", help="the virtual keyboard of a Wayland session")))
+        parser.add_argument("--keyboard", help="the virtual keyboard of a Wayland session"),
+        parser.add_argument("--frame-slack", type=int, default=0),
+        parser.add_argument("--tolerated-output", action="append", default=[])))
     args, check = harness.args, harness.check
+    frame_slack = args.frame_slack
+    tolerated_output = [re.compile(pattern) for pattern in args.tolerated_output]
     on_wayland = args.session != "x11"
     if on_wayland and not (args.keyboard and os.access(args.keyboard, os.X_OK)):
         print("no virtual keyboard built (scripts/setup-tests.sh installs what it needs)")

@@ -16,28 +16,26 @@ export WINEPREFIX="$TIPPLOMAT_WINEPREFIX" WINEDEBUG=-all
 # Wine asks to install Mono and Gecko when it makes a prefix; the programs need neither.
 export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
-display=
-for number in $(seq 140 199); do
-    if [ ! -e "/tmp/.X11-unix/X$number" ] && [ ! -e "/tmp/.X$number-lock" ]; then
-        display=":$number"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "session.sh: no free X display number" >&2; exit 1; }
 # -noreset: the server must not reset when its last client leaves while the next connects.
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset > "$build/wine-xvfb.log" 2>&1 &
+# -displayfd: Xvfb picks a free display number and writes it once it takes clients.
+display_file="$build/wine-display"
+rm -f "$display_file"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$display_file" \
+    > "$build/wine-xvfb.log" 2>&1 &
 xvfb=$!
-export DISPLAY="$display"
 cleanup() {
     wineserver -k 2> /dev/null || true
     kill "$xvfb" 2> /dev/null || true
     wait "$xvfb" 2> /dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+for _ in $(seq 300); do
+    [ -s "$display_file" ] && break
+    kill -0 "$xvfb" 2> /dev/null || { cat "$build/wine-xvfb.log" >&2; exit 1; }
     sleep 0.1
 done
+[ -s "$display_file" ] || { echo "session.sh: Xvfb took no client within 30 s" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$display_file")"
 
 mkdir -p "$WINEPREFIX"
 wineserver -p
@@ -45,4 +43,10 @@ wineboot -i > "$build/wineboot.log" 2>&1
 # A program that crashes prints Wine's report and ends, rather than wait for a click on
 # Wine's crash dialog.
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f > /dev/null
+# The program's windows take the focus from the window manager as an ordinary X client's do
+# (the input hint), not by WM_TAKE_FOCUS, Wine's default: with that, IceWM (the desktop test's
+# window manager) neither activates a Wine window on request nor follows Wine when it gives the
+# focus back to the owner of a closed message box. Windows itself has no such go-between.
+wine reg add 'HKCU\Software\Wine\AppDefaults\tipplomat.exe\X11 Driver' /v UseTakeFocus \
+    /t REG_SZ /d N /f > /dev/null
 "$@"
