@@ -49,4 +49,14 @@ wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /
 # focus back to the owner of a closed message box. Windows itself has no such go-between.
 wine reg add 'HKCU\Software\Wine\AppDefaults\tipplomat.exe\X11 Driver' /v UseTakeFocus \
     /t REG_SZ /d N /f > /dev/null
+# Wine's desktop stays open from here to the end, as Windows' does (desktop_keeper.cpp).
+keeper="$build/tests/desktop_keeper.exe"
+if [ -f "$keeper" ]; then
+    wine "$keeper" > "$build/wine-desktop" 2>&1 &
+    for _ in $(seq 300); do
+        [ -s "$build/wine-desktop" ] && break
+        sleep 0.1
+    done
+    [ -s "$build/wine-desktop" ] || { echo "session.sh: Wine's desktop did not come up" >&2; exit 1; }
+fi
 "$@"
