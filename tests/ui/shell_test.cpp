@@ -240,9 +240,10 @@ private slots:
         QFETCH(bool, othersShown);
         QFETCH(QStringList, arguments);
 #ifdef Q_OS_WIN
-        // Under Wine, on the offscreen platform, QTest's Alt+C never reaches Qt's shortcuts (not
-        // even their log), while Alt+C typed on the real windows ends the installed program in
-        // the installer's test. Not understood yet, so not hidden.
+        // Under Wine, on the offscreen platform, QTest's Alt+C does not end the program, while
+        // the same child on Qt's windows platform ends at QTest's Alt+C, and Alt+C typed on the
+        // real windows ends it in the Windows tree's desktop walk and the installer's test. Not
+        // understood yet, so not hidden.
         if (plan.startsWith(QLatin1String("altc")))
             QSKIP("QTest's Alt+C is lost on the offscreen platform under Wine");
 #endif
