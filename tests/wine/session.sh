@@ -16,6 +16,17 @@ export WINEPREFIX="$TIPPLOMAT_WINEPREFIX" WINEDEBUG=-all
 # Wine asks to install Mono and Gecko when it makes a prefix; the programs need neither.
 export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
+# Waits up to 30 s for the first line that a background process writes to FILE.
+wait_for_line() {
+    local file="$1" what="$2"
+    for _ in $(seq 300); do
+        [ -s "$file" ] && return 0
+        sleep 0.1
+    done
+    echo "session.sh: $what within 30 s" >&2
+    exit 1
+}
+
 # -noreset: the server must not reset when its last client leaves while the next connects.
 # -displayfd: Xvfb picks a free display number and writes it once it takes clients.
 display_file="$build/wine-display"
@@ -29,12 +40,7 @@ cleanup() {
     wait "$xvfb" 2> /dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 300); do
-    [ -s "$display_file" ] && break
-    kill -0 "$xvfb" 2> /dev/null || { cat "$build/wine-xvfb.log" >&2; exit 1; }
-    sleep 0.1
-done
-[ -s "$display_file" ] || { echo "session.sh: Xvfb took no client within 30 s" >&2; exit 1; }
+wait_for_line "$display_file" "Xvfb took no client (see $build/wine-xvfb.log)"
 export DISPLAY=":$(head -n 1 "$display_file")"
 
 mkdir -p "$WINEPREFIX"
@@ -53,10 +59,6 @@ wine reg add 'HKCU\Software\Wine\AppDefaults\tipplomat.exe\X11 Driver' /v UseTak
 keeper="$build/tests/desktop_keeper.exe"
 if [ -f "$keeper" ]; then
     wine "$keeper" > "$build/wine-desktop" 2>&1 &
-    for _ in $(seq 300); do
-        [ -s "$build/wine-desktop" ] && break
-        sleep 0.1
-    done
-    [ -s "$build/wine-desktop" ] || { echo "session.sh: Wine's desktop did not come up" >&2; exit 1; }
+    wait_for_line "$build/wine-desktop" "Wine's desktop did not come up"
 fi
 "$@"
