@@ -3,10 +3,15 @@
 #include "Application.h"
 #include "MainWindow.h"
 #include "ProgramWindows.h"
+#include "TeardownDeadline.h"
 
 namespace tipplomat {
 
 int RunProgram(int &argc, char **argv) {
+    // Declared first, so that it watches the windows' and the application's destruction; a normal
+    // teardown takes milliseconds, even under a sanitizer.
+    TeardownDeadline teardownDeadline(std::chrono::seconds(5));
+
     // Reads the decimal separator, names the program and gives it its icon.
     Application application(argc, argv);
 
@@ -21,7 +26,9 @@ int RunProgram(int &argc, char **argv) {
     windows.mainWindow().showInFront();
     windows.createDialogs();
 
-    return Application::exec();
+    const int exitCode = Application::exec();
+    teardownDeadline.start(exitCode);
+    return exitCode;
 }
 
 } // namespace tipplomat

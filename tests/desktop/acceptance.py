@@ -242,7 +242,19 @@ class Program:
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
-            raise Failure("the program still runs %d s after it was told to end" % timeout)
+            raise Failure("the program still runs %d s after it was told to end; its windows: "
+                          "%s; active: %r; its output:\n%s"
+                          % (timeout, ", ".join(map(repr, self.window_titles())) or "none",
+                             active_title(), self.log()))
+
+    def window_titles(self):
+        """Titles of this process's visible windows, for a report."""
+        if session:
+            return [node.get("name") for node in session.views()
+                    if node["pid"] == self.process.pid]
+        found = run("xdotool", "search", "--all", "--onlyvisible", "--pid",
+                    str(self.process.pid), check=False).split()
+        return [run("xdotool", "getwindowname", window, check=False) for window in found]
 
     def screenshot(self, name, window=None):
         """The whole screen, and the window with its frame if one is named."""

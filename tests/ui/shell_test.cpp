@@ -27,12 +27,14 @@
 #include <QWindow>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,7 +43,8 @@ const char kChildFlag[] = "--run-program";
 
 // What the child does once the program's event loop runs: "<closing>[,others]", where closing is
 // closebox (the window system's close: close box, Alt+F4, taskbar), button (a click on the Close
-// button) or altc (Alt+C), and "others" first shows the result and info windows.
+// button) or altc (Alt+C), "others" first shows the result and info windows, and "hangs" makes
+// the application's destruction never end.
 QString g_childPlan;
 
 void Report(const QString &line) {
@@ -57,6 +60,17 @@ template <typename Window> Window *ProgramWindow() {
     }
     return nullptr;
 }
+
+// Destroyed with the application, and never done: a teardown that deadlocks, as Qt's Wayland
+// client's can.
+class EndlessTeardown : public QObject {
+public:
+    using QObject::QObject;
+    ~EndlessTeardown() override {
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+};
 
 void ActAsUser() {
     auto *mainWindow = ProgramWindow<tipplomat::MainWindow>();
@@ -95,6 +109,8 @@ void ActAsUser() {
     Report(QStringLiteral("style: ") + QApplication::style()->name());
 
     const QStringList plan = g_childPlan.split(QLatin1Char(','));
+    if (plan.contains(QStringLiteral("hangs")))
+        new EndlessTeardown(qApp);
     if (plan.contains(QStringLiteral("others"))) {
         // Weight, hours, percent and litres, from field to field by Tab, then Calculate now.
         QWindow *window = mainWindow->windowHandle();
@@ -223,6 +239,8 @@ private slots:
         QTest::addColumn<bool>("othersShown");
         QTest::addColumn<QStringList>("arguments"); // the program's command line
         QTest::newRow("close box") << "closebox" << false << QStringList();
+        QTest::newRow("close box, the teardown hangs")
+            << "closebox,hangs" << false << QStringList();
         QTest::newRow("close box, result and info shown")
             << "closebox,others" << true << QStringList();
         QTest::newRow("Close button") << "button" << false << QStringList();
