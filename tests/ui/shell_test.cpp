@@ -72,6 +72,16 @@ public:
     }
 };
 
+// Alt+C as a keyboard delivers it: queued for the program's event loop. QTest's key functions
+// handle the key inside the call and then run a nested processEvents(); on Windows's event
+// dispatcher that nested call clears the wake-up that the event loop's exit had asked for, so
+// the program, its windows closed, would sleep on until some message came.
+void PostAltC(QWindow *window) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(
+            window, new QKeyEvent(type, Qt::Key_C, Qt::AltModifier, QStringLiteral("c")));
+}
+
 void ActAsUser() {
     auto *mainWindow = ProgramWindow<tipplomat::MainWindow>();
     auto *resultWindow = ProgramWindow<tipplomat::ResultWindow>();
@@ -144,7 +154,7 @@ void ActAsUser() {
     else if (closing == QLatin1String("button"))
         QTest::mouseClick(mainUi.closeButton, Qt::LeftButton);
     else if (closing == QLatin1String("altc"))
-        QTest::keyClick(mainWindow->windowHandle(), Qt::Key_C, Qt::AltModifier);
+        PostAltC(mainWindow->windowHandle());
     Report(QStringLiteral("closed"));
 }
 
@@ -257,14 +267,6 @@ private slots:
         QFETCH(QString, plan);
         QFETCH(bool, othersShown);
         QFETCH(QStringList, arguments);
-#ifdef Q_OS_WIN
-        // Under Wine, on the offscreen platform, QTest's Alt+C does not end the program, while
-        // the same child on Qt's windows platform ends at QTest's Alt+C, and Alt+C typed on the
-        // real windows ends it in the Windows tree's desktop walk and the installer's test. Not
-        // understood yet, so not hidden.
-        if (plan.startsWith(QLatin1String("altc")))
-            QSKIP("QTest's Alt+C is lost on the offscreen platform under Wine");
-#endif
         // Under an emulator (a cross build's tests) the child runs through it too.
         QStringList command = QString::fromLocal8Bit(qgetenv("TIPPLOMAT_TEST_EMULATOR"))
                                   .split(QLatin1Char(' '), Qt::SkipEmptyParts);
