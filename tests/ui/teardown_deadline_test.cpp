@@ -33,17 +33,14 @@ std::optional<int> ForcedExitWithin(std::chrono::milliseconds wait) {
     return g_forcedExitCode;
 }
 
-class TeardownDeadlineTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        g_forcedExitCode.reset();
-    }
-};
+void ForgetForcedExit() {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_forcedExitCode.reset();
+}
 
-TEST_F(TeardownDeadlineTest, TeardownThatHangsEndsWithTheProgramsExitCode) {
+TEST(TeardownDeadlineTest, TeardownThatHangsEndsWithTheProgramsExitCode) {
     for (const int exitCode : {0, 7}) {
-        SetUp();
+        ForgetForcedExit();
         TeardownDeadline deadline(10ms, &RecordForcedExit);
         deadline.start(exitCode);
         // The teardown "hangs" here: it waits far beyond the limit for the forced exit.
@@ -51,7 +48,8 @@ TEST_F(TeardownDeadlineTest, TeardownThatHangsEndsWithTheProgramsExitCode) {
     }
 }
 
-TEST_F(TeardownDeadlineTest, TeardownThatFinishesInTimeIsNotCutShort) {
+TEST(TeardownDeadlineTest, TeardownThatFinishesInTimeIsNotCutShort) {
+    ForgetForcedExit();
     {
         TeardownDeadline deadline(60s, &RecordForcedExit);
         deadline.start(0);
@@ -60,7 +58,8 @@ TEST_F(TeardownDeadlineTest, TeardownThatFinishesInTimeIsNotCutShort) {
     EXPECT_FALSE(ForcedExitWithin(0ms).has_value());
 }
 
-TEST_F(TeardownDeadlineTest, NothingIsWatchedBeforeTheEventLoopHasReturned) {
+TEST(TeardownDeadlineTest, NothingIsWatchedBeforeTheEventLoopHasReturned) {
+    ForgetForcedExit();
     {
         // Start-up failed, or the event loop threw: the clock never started.
         TeardownDeadline deadline(0ms, &RecordForcedExit);
