@@ -41,10 +41,10 @@ namespace {
 
 const char kChildFlag[] = "--run-program";
 
-// What the child does once the program's event loop runs: "<closing>[,others]", where closing is
-// closebox (the window system's close: close box, Alt+F4, taskbar), button (a click on the Close
-// button) or altc (Alt+C), "others" first shows the result and info windows, and "hangs" makes
-// the application's destruction never end.
+// What the child does once the program's event loop runs: "<closing>[,others][,hangs]", where
+// closing is closebox (the window system's close: close box, Alt+F4, taskbar), button (a click on
+// the Close button) or altc (Alt+C), "others" first shows the result and info windows, and "hangs"
+// makes the application's destruction never end.
 QString g_childPlan;
 
 void Report(const QString &line) {
