@@ -13,6 +13,7 @@ std::string ConvertErrorMessage(std::string_view text) {
 }
 } // namespace
 
-EConvertError::EConvertError(std::string_view text) : Exception(ConvertErrorMessage(text)) {}
+EConvertError::EConvertError(std::string_view text)
+    : Exception(ConvertErrorMessage(text)), text_(text) {}
 
 } // namespace tipplomat

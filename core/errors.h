@@ -23,6 +23,11 @@ private:
 class EConvertError : public Exception {
 public:
     explicit EConvertError(std::string_view text);
+    // The refused text, as quoted in the message.
+    const std::string &text() const noexcept { return text_; }
+
+private:
+    std::string text_;
 };
 
 // Base of the faults that arithmetic reports (rather than the program's own checks).

@@ -1,5 +1,6 @@
 #include "verdict.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -44,14 +45,27 @@ constexpr Row kRows[] = {
      Picture::Warning},
 };
 
-} // namespace
-
-Verdict ChooseVerdict(Decimal4 figure, char separator) {
+const Row &RowOf(Decimal4 figure) {
     // The last row reaches up to the largest count, so the search always stops at a row.
     const Row *row = std::begin(kRows);
     while (figure.count > row->upTo)
         ++row;
-    return {row->prefix + FormatDecimal4(figure, separator) + " for thousand.", row->picture};
+    return *row;
+}
+
+} // namespace
+
+Verdict ChooseVerdict(Decimal4 figure, char separator) {
+    const Row &row = RowOf(figure);
+    return {row.prefix + FormatDecimal4(figure, separator) + " for thousand.", row.picture};
+}
+
+VerdictRow ChooseVerdictRow(Decimal4 figure) {
+    return static_cast<VerdictRow>(&RowOf(figure) - std::begin(kRows));
+}
+
+Picture PictureOf(VerdictRow row) {
+    return kRows[static_cast<std::size_t>(row)].picture;
 }
 
 } // namespace tipplomat

@@ -22,11 +22,18 @@ namespace tipplomat {
 
 enum class Picture { Warning, NoEntry };
 
+// The rows above, in order; the windows word each row in the user's language.
+enum class VerdictRow { Drive, Bike, Drunk, Blackout, Death, Drinker };
+
 struct Verdict {
     std::string text;
     Picture picture;
 };
 
 Verdict ChooseVerdict(Decimal4 figure, char separator);
+
+// The row ChooseVerdict takes its text from, and that row's picture.
+VerdictRow ChooseVerdictRow(Decimal4 figure);
+Picture PictureOf(VerdictRow row);
 
 } // namespace tipplomat

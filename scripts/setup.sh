@@ -6,6 +6,7 @@ source "$(dirname "$0")/lib/install-packages.sh"
 
 install_packages \
     build-essential cmake ninja-build pkg-config \
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev qt6-wayland \
-    libmpfr-dev \
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
+    libgl-dev libxcb1-dev qt6-wayland \
+    libmpfr-dev gettext \
     fonts-liberation2

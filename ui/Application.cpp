@@ -36,7 +36,7 @@ int &ProgramNameAndPlatform(int argc, char **argv) {
 
 Application::Application(int &argc, char **argv)
     : QApplication(ProgramNameAndPlatform(argc, argv), qtArguments),
-      m_decimalSeparator(UserDecimalSeparator()) {
+      m_decimalSeparator(UserDecimalSeparator()), m_translations(*this) {
     // Only the name: a display name would be appended to every window title on X11.
     setApplicationName(kApplicationTitle);
     // The desktop entry that the package installs, by which a Wayland taskbar finds the icon.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Translations.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -23,6 +25,9 @@ public:
     // The separator that every number text of the program is read and written with.
     char decimalSeparator() const { return m_decimalSeparator; }
 
+    // The language the program speaks; empty for English.
+    QString language() const { return m_translations.language(); }
+
 signals:
     // The separator in force changed to `separator`.
     void decimalSeparatorChanged(char separator);
@@ -34,6 +39,8 @@ private:
     void readSettings();
 
     char m_decimalSeparator;
+    // Installed before any window is built, so that every window is built in the user's language.
+    ProgramTranslations m_translations;
 };
 
 } // namespace tipplomat

@@ -19,6 +19,16 @@ std::string WithFullStop(std::string message) {
 }
 
 std::string MessageOf(const std::exception &error) {
+    // The core's messages in the user's language; a text the user typed is quoted unchanged.
+    if (const auto *convert = dynamic_cast<const EConvertError *>(&error))
+        return ToCoreText(QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
+                              .arg(FromCoreText(convert->text())));
+    if (dynamic_cast<const EInvalidOp *>(&error))
+        return ToCoreText(QCoreApplication::translate("Error", "Invalid floating point operation"));
+    if (dynamic_cast<const EZeroDivide *>(&error))
+        return ToCoreText(QCoreApplication::translate("Error", "Floating point division by zero"));
+    if (dynamic_cast<const EOverflow *>(&error))
+        return ToCoreText(QCoreApplication::translate("Error", "Floating point overflow"));
     if (const auto *own = dynamic_cast<const Exception *>(&error))
         return own->message();
     return error.what();

@@ -13,7 +13,8 @@ namespace tipplomat {
 // An empty message stays empty.
 std::string WithFullStop(std::string message);
 
-// The message of any error a handler lets escape; the core's errors keep every byte of theirs.
+// The message of any error a handler lets escape, in the user's language; a number text that the
+// core's error quotes keeps every character the user typed.
 std::string MessageOf(const std::exception &error);
 
 // Shows the error box: application-modal, caption kApplicationTitle, the stop icon, one OK

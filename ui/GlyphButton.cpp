@@ -50,15 +50,15 @@ GlyphButton::GlyphButton(QWidget *parent) : QPushButton(parent) {
 QString GlyphButton::stockCaption(Kind kind) {
     switch (kind) {
     case OK:
-        return QStringLiteral("OK");
+        return tr("OK");
     case Retry:
-        return QStringLiteral("&Retry");
+        return tr("&Retry");
     case Close:
-        return QStringLiteral("&Close");
+        return tr("&Close");
     case All:
-        return QStringLiteral("&All");
+        return tr("&All");
     case Help:
-        return QStringLiteral("&Help");
+        return tr("&Help");
     case Custom:
         break;
     }

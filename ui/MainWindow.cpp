@@ -6,6 +6,7 @@
 #include "Contrast.h"
 #include "CoreText.h"
 #include "Dispatch.h"
+#include "VerdictText.h"
 
 #include "decimal4.h"
 
@@ -63,7 +64,7 @@ void MainWindow::addNextBottle() {
 void MainWindow::calculateNow() {
     // The bar is left alone: it shows the figure of the last Next Bottle.
     const Decimal4 figure = addEnteredBottle(AddBottleForm::CalculateNow);
-    emit verdictReady(ChooseVerdict(figure, m_decimalSeparator));
+    emit verdictReady(TranslatedVerdict(figure, m_decimalSeparator));
 }
 
 Decimal4 MainWindow::addEnteredBottle(AddBottleForm form) {
@@ -133,12 +134,12 @@ void MainWindow::describeBarFigure() {
     // The bar's position is tenths of per mille, clamped to its range; the figure it stands for,
     // as the user writes numbers, is what a screen reader should say.
     m_ui->perMilleBar->setAccessibleDescription(
-        FromCoreText(FormatDecimal4(m_barFigure, m_decimalSeparator)) +
-        QStringLiteral(" per mille"));
+        tr("%1 per mille").arg(FromCoreText(FormatDecimal4(m_barFigure, m_decimalSeparator))));
 }
 
 void MainWindow::showBottleNumber() {
-    m_ui->bottleBox->setTitle(FromCoreText(BottleCaption(m_bottleNumber)));
+    //: The caption of the box around the current bottle's fields; %1 is the bottle's number.
+    m_ui->bottleBox->setTitle(tr("%1. Bottle").arg(m_bottleNumber));
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {

@@ -82,6 +82,12 @@ TEST_P(ParseRefuses, RaisesTheConversionErrorQuotingTheTextUnchanged) {
     const std::string &text = GetParam();
     EXPECT_THROW_MESSAGE(ParseDecimal4(text, '.'), EConvertError,
                          "'" + text + "' is not a valid floating point value");
+    // The windows quote the same text in the user's language.
+    try {
+        ParseDecimal4(text, '.');
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.text(), text);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Syntax, ParseRefuses,

@@ -41,6 +41,16 @@ struct VerdictCase {
     Picture picture;
 };
 
+// The row that the windows word in the user's language is the row whose English text
+// ChooseVerdict gives.
+VerdictRow RowOfPrefix(const std::string *prefix) {
+    const std::string *const prefixes[] = {&kDrive, &kBike, &kDrunk, &kBlackout, &kDeath, &kDrinker};
+    int row = 0;
+    while (prefixes[row] != prefix)
+        ++row;
+    return static_cast<VerdictRow>(row);
+}
+
 class ChooseVerdictGives : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(ChooseVerdictGives, TheRowOfTheFigureWithTheFigureWrittenIn) {
@@ -48,6 +58,8 @@ TEST_P(ChooseVerdictGives, TheRowOfTheFigureWithTheFigureWrittenIn) {
     const Verdict verdict = ChooseVerdict(Decimal4{c.count}, '.');
     EXPECT_EQ(verdict.text, *c.prefix + c.figure + " for thousand.") << "count " << c.count;
     EXPECT_EQ(verdict.picture, c.picture) << "count " << c.count;
+    EXPECT_EQ(ChooseVerdictRow(Decimal4{c.count}), RowOfPrefix(c.prefix)) << "count " << c.count;
+    EXPECT_EQ(PictureOf(ChooseVerdictRow(Decimal4{c.count})), c.picture) << "count " << c.count;
 }
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();

@@ -28,4 +28,8 @@ QByteArray PlatformsForSession();
 // is to show Qt's box instead.
 bool ShowSystemErrorBox(const QString &caption, const QString &text);
 
+// The folder of Qt's own catalogues (qtbase_de.qm, ...): Qt's installed translations on Linux,
+// the copies built into the program on Windows, where no Qt is installed beside it.
+QString QtTranslationsFolder();
+
 } // namespace tipplomat

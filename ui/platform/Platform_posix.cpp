@@ -2,6 +2,8 @@
 
 #include "PlatformChoice.h"
 
+#include <QLibraryInfo>
+
 #include <langinfo.h>
 #include <locale.h>
 
@@ -31,6 +33,10 @@ QByteArray PlatformsForSession() {
 // Qt's message box is the desktop's own here: it follows the platform theme and the screen reader.
 bool ShowSystemErrorBox(const QString &, const QString &) {
     return false;
+}
+
+QString QtTranslationsFolder() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 } // namespace tipplomat

@@ -80,4 +80,8 @@ bool ShowSystemErrorBox(const QString &caption, const QString &text) {
     return true;
 }
 
+QString QtTranslationsFolder() {
+    return QStringLiteral(":/qt-translations");
+}
+
 } // namespace tipplomat

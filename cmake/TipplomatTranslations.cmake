@@ -1,0 +1,71 @@
+# The program's catalogues: translations/tipplomat_<language>.ts for every language of
+# TIPPLOMAT_LANGUAGES, compiled by lrelease and built into `target` as resources under
+# :/translations, so every build (Linux, arm64, the static Windows .exe) carries them. The Qt
+# tools are the build machine's own (qt6-l10n-tools), also in a cross build.
+#
+#   tipplomat_add_translations(<target> SOURCES <files lupdate reads...>)
+#
+# The target update_translations refreshes the catalogues from those sources (lupdate,
+# -no-obsolete); the test translation_catalogues checks that it would change nothing.
+set(TIPPLOMAT_TRANSLATIONS_DIR ${PROJECT_SOURCE_DIR}/translations)
+
+find_program(TIPPLOMAT_LRELEASE lrelease HINTS /usr/lib/qt6/bin REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(TIPPLOMAT_LUPDATE lupdate HINTS /usr/lib/qt6/bin REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+
+function(tipplomat_add_translations target)
+    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    set(ts_files)
+    set(qm_files)
+    foreach(language IN LISTS TIPPLOMAT_LANGUAGES)
+        set(ts ${TIPPLOMAT_TRANSLATIONS_DIR}/tipplomat_${language}.ts)
+        set(qm ${CMAKE_CURRENT_BINARY_DIR}/translations/tipplomat_${language}.qm)
+        add_custom_command(OUTPUT ${qm}
+            COMMAND ${TIPPLOMAT_LRELEASE} -silent -nounfinished ${ts} -qm ${qm}
+            DEPENDS ${ts}
+            COMMENT "Compiling the ${language} catalogue"
+            VERBATIM)
+        list(APPEND ts_files ${ts})
+        list(APPEND qm_files ${qm})
+    endforeach()
+    set_source_files_properties(${qm_files} PROPERTIES GENERATED TRUE)
+    qt_add_resources(${target} tipplomat_translations
+        PREFIX /translations
+        BASE ${CMAKE_CURRENT_BINARY_DIR}/translations
+        FILES ${qm_files})
+
+    # The sources as lupdate reads them: no line numbers, so that moving code changes nothing.
+    set(sources)
+    foreach(source IN LISTS ARG_SOURCES)
+        get_filename_component(source ${source} ABSOLUTE)
+        list(APPEND sources ${source})
+    endforeach()
+    set(TIPPLOMAT_LUPDATE_COMMAND ${TIPPLOMAT_LUPDATE} -silent -no-obsolete -locations none
+        -source-language en ${sources} -ts PARENT_SCOPE)
+    set(TIPPLOMAT_TS_FILES ${ts_files} PARENT_SCOPE)
+    add_custom_target(update_translations
+        COMMAND ${TIPPLOMAT_LUPDATE} -silent -no-obsolete -locations none -source-language en
+            ${sources} -ts ${ts_files}
+        COMMENT "Refreshing the catalogues from the code"
+        VERBATIM)
+endfunction()
+
+# Qt's own catalogues (the message box's button, the line edits' context menu) for the program's
+# languages, where Qt has one, built into `target` under :/qt-translations. For Windows, where
+# no Qt is installed beside the program; Linux loads Qt's installed catalogues.
+function(tipplomat_embed_qt_translations target)
+    find_path(TIPPLOMAT_QT_TRANSLATIONS qtbase_de.qm
+        PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT TIPPLOMAT_QT_TRANSLATIONS)
+        message(FATAL_ERROR "Qt's catalogues not found: install qt6-translations-l10n")
+    endif()
+    set(files)
+    foreach(language IN LISTS TIPPLOMAT_LANGUAGES)
+        if(EXISTS ${TIPPLOMAT_QT_TRANSLATIONS}/qtbase_${language}.qm)
+            list(APPEND files ${TIPPLOMAT_QT_TRANSLATIONS}/qtbase_${language}.qm)
+        endif()
+    endforeach()
+    qt_add_resources(${target} qt_translations
+        PREFIX /qt-translations
+        BASE ${TIPPLOMAT_QT_TRANSLATIONS}
+        FILES ${files})
+endfunction()
