@@ -42,3 +42,12 @@ install_packages \
     libmpfr-dev:arm64 libgtest-dev:arm64 libmpfr-dev:armhf libgtest-dev:armhf \
     qt6-base-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64 \
     g++-mingw-w64-x86-64-posix m4 wine wine64 nsis
+
+# The locales of the language tests (a German and a Polish user: decimal comma, their catalogues),
+# compiled into the system's locale archive where they are missing.
+for locale in de_DE pl_PL; do
+    if ! locale -a | grep -qix "$locale.utf8"; then
+        if [ "$(id -u)" -eq 0 ]; then localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+        else sudo localedef -i "$locale" -f UTF-8 "$locale.UTF-8"; fi
+    fi
+done

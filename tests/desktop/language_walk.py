@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""The installed program in a user's language, driven by real key presses.
+
+    language_walk.py --build BUILD_DIR --program-state built|missing --shots DIR
+                     --language de --locale de_DE.UTF-8 [--program PATH] [--emulator COMMAND]
+
+Starts, on a private Xvfb with IceWM (see acceptance.py) and a session D-Bus with the AT-SPI
+bus (see accessibility.py), the program under LANG and LC_ALL of --locale, and walks it as a
+user of that language would, with xdotool's key presses only:
+  - the figures typed with the locale's decimal comma ("0,5") are taken: Enter in the litres
+    field runs Next Bottle without an error box;
+  - the Alt+letters are the language's own: Calculate now brings up the Result window under its
+    translated title, whose verdict is the catalogue's, with the figure written with a comma;
+    Info brings up the Info window under its translated title; New Tipplomat starts again;
+  - Enter in the percent and litres fields, each holding "x", and "abc" as the weight bring up
+    the error box with the catalogue's message quoting the typed text;
+  - the language's Alt+letter of Close ends the program with exit code 0, and it printed nothing.
+The texts are read from the accessibility bus, as a screen reader reads them (pyatspi under
+Debian's own Python, accessible_tree.py); what is expected comes from the language's catalogue
+(translations/tipplomat_<language>.ts). Exits 77 when a tool, the program or the locale is
+missing, so that CTest reports a skip.
+"""
+
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+
+# The harness runs from the source tree, which it leaves as it found it.
+sys.dont_write_bytecode = True
+from acceptance import (ERROR_TITLE, MAIN_TITLE, Desktop, Failure, Program, install, keys,
+                        type_text)
+from accessibility import SYSTEM_PYTHON, TOOLS, SessionBus, nodes, window_tree
+from harness import SKIP, Harness
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CATALOGUES = os.path.join(HERE, "..", "..", "translations")
+
+
+class Catalogue:
+    """The translations of one language's catalogue, by context and source text."""
+
+    def __init__(self, language):
+        root = ElementTree.parse(os.path.join(CATALOGUES, "tipplomat_%s.ts" % language)).getroot()
+        self.texts = {}
+        for context in root.iter("context"):
+            for message in context.iter("message"):
+                self.texts[(context.findtext("name"), message.findtext("source"))] = \
+                    message.findtext("translation")
+
+    def __call__(self, context, source):
+        return self.texts[(context, source)]
+
+    def alt_letter(self, context, source):
+        return re.search(r"&([^&])", self(context, source)).group(1).lower()
+
+
+def with_full_stop(text):
+    return text + "." if text and text[-1] > "." else text
+
+
+def names_in(tree):
+    return [node["name"] for node in nodes(tree)]
+
+
+def expect_error_box(program, pid, expected, what, check):
+    """The error box is up, says `expected`, and Enter closes it."""
+    box = program.wait_for_window(ERROR_TITLE)
+    program.wait_until_active(box, ERROR_TITLE)
+    tree = window_tree(pid, ERROR_TITLE)
+    check(expected in names_in(tree), "%s: the error box says %r, expected %r"
+          % (what, [name for name in names_in(tree) if name], expected))
+    program.screenshot("error-" + re.sub(r"\W+", "-", what), box)
+    keys("Return")
+    program.wait_until_gone(ERROR_TITLE)
+
+
+def walk(command, workdir, shots, language, check):
+    tr = Catalogue(language)
+    os.environ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    program = Program(command, workdir, shots, 1, "language-" + language)
+    pid = program.process.pid
+    try:
+        main = program.wait_for_window(MAIN_TITLE, 45)
+        program.wait_until_active(main, MAIN_TITLE, 45)
+        tree = window_tree(pid, MAIN_TITLE)
+        for prompt in ("Please enter your weight:", "Please enter the consummation duration:"):
+            check(tr("MainWindow", prompt) in names_in(tree),
+                  "the main window has no field named %r" % tr("MainWindow", prompt))
+        program.screenshot("start", main)
+
+        # 70 kg, 2 hours, then 0,5 litres at 5 % by Enter (Next Bottle), and 0,1 litres at 40 %
+        # by Calculate now: 0,398 + 0,6367 taken in, 0,3 gone after two hours.
+        type_text("70")
+        keys("Tab")
+        type_text("2")
+        keys("Tab")
+        type_text("5")
+        keys("Tab")
+        type_text("0,5")
+        keys("Return")
+        time.sleep(0.5)
+        program.assert_running("after Enter (Next Bottle)")
+        check(not program.windows(ERROR_TITLE),
+              "Enter (Next Bottle) refused \"0,5\" litres with the error box")
+        if program.windows(ERROR_TITLE):
+            keys("Return")
+            program.wait_until_gone(ERROR_TITLE)
+        type_text("40")
+        keys("Tab")
+        type_text("0,1")
+        keys("alt+" + tr.alt_letter("MainWindow", "C&alculate now"))
+        result_title = tr("ResultWindow", "Result")
+        result = program.wait_for_window(result_title)
+        tree = window_tree(pid, result_title)
+        verdict = tr("Verdict", "You already have too much alcool in the blood to drive a car. "
+                     "But you can still take your bike to drive in town and to drink more. You "
+                     "have already %1 for thousand.").replace("%1", "0,7347")
+        check(verdict in names_in(tree), "the %r window says %r, expected %r"
+              % (result_title, [name for name in names_in(tree) if name], verdict))
+        program.screenshot("result", result)
+        keys("Return")  # OK
+        program.wait_until_active(main, MAIN_TITLE)
+
+        keys("alt+" + tr.alt_letter("MainWindow", "&Info"))
+        info_title = tr("InfoWindow", "Info")
+        info = program.wait_for_window(info_title)
+        program.wait_until_active(info, info_title)
+        program.screenshot("info", info)
+        keys("Return")  # OK
+        program.wait_until_active(main, MAIN_TITLE)
+
+        # Enter in each bottle field runs Next Bottle, which refuses "x" in the language.
+        refused = tr("Error", "'%1' is not a valid floating point value")
+        new_test = "alt+" + tr.alt_letter("MainWindow", "&New Tipplomat")
+        for tabs, field in ((2, "percent"), (3, "litres")):
+            keys(new_test)
+            keys(*["Tab"] * tabs)
+            type_text("x")
+            keys("Return")
+            expect_error_box(program, pid, with_full_stop(refused.replace("%1", "x")),
+                             "Enter in the %s field" % field, check)
+            program.wait_until_active(main, MAIN_TITLE)
+
+        keys(new_test)
+        type_text("abc")
+        keys("Return")
+        expect_error_box(program, pid, with_full_stop(refused.replace("%1", "abc")),
+                         "abc as the weight", check)
+        program.wait_until_active(main, MAIN_TITLE)
+
+        keys("alt+" + tr.alt_letter("tipplomat::GlyphButton", "&Close"))
+        code = program.wait_for_exit()
+        check(code == 0, "Close: exit code %d, expected 0; output:\n%s" % (code, program.log()))
+        check(not program.log().strip(), "the program printed:\n%s" % program.log())
+    except Failure as failure:
+        program.screenshot("failure")
+        program.assert_running("before this failure: %s" % failure)
+        raise
+    finally:
+        program.stop()
+
+
+def locale_exists(name):
+    wanted = name.lower().replace("utf-8", "utf8")
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    return wanted in (entry.lower() for entry in listed)
+
+
+def main():
+    harness = Harness(__doc__, lambda parser: (
+        parser.add_argument("--language", required=True),
+        parser.add_argument("--locale", required=True)))
+    args, check = harness.args, harness.check
+    if not harness.ready(TOOLS + ["icewm"]):
+        return SKIP
+    if subprocess.run([SYSTEM_PYTHON, "-c", "import pyatspi"],
+                      capture_output=True).returncode != 0:
+        print("missing pyatspi under %s (scripts/setup-tests.sh installs it)" % SYSTEM_PYTHON)
+        return SKIP
+    if not locale_exists(args.locale):
+        print("the locale %s is not compiled (scripts/setup-tests.sh makes it)" % args.locale)
+        return SKIP
+    with tempfile.TemporaryDirectory(prefix="tipplomat-language-") as workdir:
+        runtime = os.path.join(workdir, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        os.environ.update(HOME=workdir, XDG_RUNTIME_DIR=runtime,
+                          XDG_CONFIG_HOME=os.path.join(workdir, "config"),
+                          LANG=args.locale, LC_ALL=args.locale)
+        os.environ.pop("LANGUAGE", None)
+        desktop = bus = None
+        try:
+            command = shlex.split(args.emulator) + [args.program or install(args.build, workdir)]
+            desktop = Desktop(workdir, "icewm")
+            bus = SessionBus(workdir)
+            walk(command, workdir, args.shots, args.language, check)
+            print("language walk (%s): done" % args.language)
+        except Failure as failure:
+            check(False, str(failure))
+        finally:
+            if bus:
+                bus.close()
+            if desktop:
+                desktop.close()
+    return harness.exit_code()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

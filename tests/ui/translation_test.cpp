@@ -1,0 +1,412 @@
+// The program in every language it speaks: which language a session gets, English exactly as the
+// program's own texts, and in every catalogue the rules a fixed dialog's translation must keep:
+// every button shows one Alt+letter and a window's letters differ, every text fits the widget it
+// stands in, every verdict fits the Result window, and an error still quotes what was typed.
+//
+// The session's languages come from the environment, which Qt reads once per process: each
+// environment row runs this binary again as a child (kChildFlag) that reports what it chose.
+
+#include "ChildRun.h"
+#include "UiFixture.h"
+
+#include "ErrorBox.h"
+#include "InfoWindow.h"
+#include "MainWindow.h"
+#include "ResultWindow.h"
+#include "Translations.h"
+#include "VerdictText.h"
+#include "errors.h"
+#include "platform/Platform.h"
+#include "verdict.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+using tipplomat::Decimal4;
+using tipplomat::VerdictRow;
+
+namespace {
+
+const char kChildFlag[] = "--report-language";
+
+// Every language the program speaks besides English.
+const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("nl"), QStringLiteral("da"),
+                                QStringLiteral("sv"), QStringLiteral("nb"), QStringLiteral("fi"),
+                                QStringLiteral("pl"), QStringLiteral("cs")};
+
+// The child: what the program would choose in this environment, two texts that show which
+// catalogues it installed (the program's and Qt's own), and the decimal symbol it reads.
+int ReportLanguage(int argc, char **argv) {
+    QCoreApplication application(argc, argv);
+    const tipplomat::ProgramTranslations translations(application);
+    std::printf("%s|%s|%s|%c\n", translations.language().toUtf8().constData(),
+                QCoreApplication::translate("tipplomat::GlyphButton", "&Close").toUtf8().constData(),
+                QCoreApplication::translate("QLineEdit", "Select All").toUtf8().constData(),
+                tipplomat::UserDecimalSeparator());
+    return 0;
+}
+
+// The program's catalogue of `language` installed for as long as it lives; none for "en".
+class Language {
+public:
+    explicit Language(const QString &language) {
+        if (language == QLatin1String("en"))
+            return;
+        m_translator = std::make_unique<QTranslator>();
+        m_loaded = m_translator->load(QStringLiteral("tipplomat_") + language,
+                                      QStringLiteral(":/translations"));
+        if (m_loaded)
+            QCoreApplication::installTranslator(m_translator.get());
+    }
+    ~Language() {
+        if (m_translator)
+            QCoreApplication::removeTranslator(m_translator.get());
+    }
+    bool loaded() const { return !m_translator || (m_loaded && !m_translator->isEmpty()); }
+
+private:
+    std::unique_ptr<QTranslator> m_translator;
+    bool m_loaded = false;
+};
+
+// The three windows, built after the language was installed, as the program builds them.
+struct Windows {
+    tipplomat::MainWindow main{'.'};
+    tipplomat::ResultWindow result;
+    tipplomat::InfoWindow info;
+
+    QList<QWidget *> all() { return {&main, &result, &info}; }
+};
+
+// The letter that Alt presses with a caption ("N&ext" -> 'E'), or nothing; "&&" is a plain '&'.
+QList<QChar> Mnemonics(const QString &text) {
+    QList<QChar> letters;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            letters += text.at(i + 1).toUpper();
+        ++i;
+    }
+    return letters;
+}
+
+QString WithoutMnemonic(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// The room a button leaves its caption: its width less the frame, the margins and the glyph.
+int CaptionRoom(const QAbstractButton &button) {
+    const QStyle *style = button.style();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+    const int glyph = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    return button.width() - 2 * frame - margin - glyph;
+}
+
+// What of `widget`'s text does not fit, or an empty string.
+QString Overflow(QWidget *widget) {
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        const QString caption = WithoutMnemonic(button->text());
+        const int needed = button->fontMetrics().horizontalAdvance(caption);
+        if (needed > CaptionRoom(*button))
+            return QStringLiteral("button \"%1\": %2 px in %3").arg(caption).arg(needed).arg(
+                CaptionRoom(*button));
+    } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
+        // The caption stands in the frame's top line, between an indent and the frame's end.
+        const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 2 * 8;
+        if (needed > box->width())
+            return QStringLiteral("box \"%1\": %2 px in %3").arg(box->title()).arg(needed).arg(
+                box->width());
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->text().isEmpty())
+            return {};
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                return QStringLiteral("label \"%1\": %2 px high in %3").arg(label->text()).arg(
+                    needed).arg(label->height());
+        } else {
+            const int needed =
+                label->fontMetrics().horizontalAdvance(WithoutMnemonic(label->text()));
+            if (needed > room.width())
+                return QStringLiteral("label \"%1\": %2 px in %3").arg(label->text()).arg(needed).arg(
+                    room.width());
+        }
+    }
+    return {};
+}
+
+void AddLanguageColumn(bool withEnglish) {
+    QTest::addColumn<QString>("language");
+    if (withEnglish)
+        QTest::newRow("en") << QStringLiteral("en");
+    for (const QString &language : kLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+    uitest::UiFixture fixture;
+
+private slots:
+    void init() { fixture.start(); }
+    void cleanup() { UI_FIXTURE_CHECK(fixture); }
+
+    void everyLanguageIsBuiltIn() {
+        QStringList builtIn = tipplomat::BuiltInLanguages();
+        builtIn.sort();
+        QStringList expected = kLanguages;
+        expected.sort();
+        QCOMPARE(builtIn, expected);
+    }
+
+    void theFirstLanguageWithACatalogueWins_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("chosen");
+        const auto row = [](const char *name, const char *languages, const char *chosen) {
+            QTest::newRow(name) << QString::fromLatin1(languages).split(QLatin1Char(','),
+                                                                        Qt::SkipEmptyParts)
+                                << QString::fromLatin1(chosen);
+        };
+        row("German", "de-DE,de-Latn-DE,de", "de");
+        row("Austrian German", "de-AT,de-Latn-AT", "de");
+        row("Swiss German, POSIX form", "de_CH.UTF-8", "de");
+        row("English before German", "en-GB,en-Latn-GB,de,de-Latn-DE", "");
+        row("German before English", "de,en-GB", "de");
+        row("C locale", "C", "");
+        row("nothing", "", "");
+        row("Japanese alone", "ja-JP,ja-Jpan-JP,ja", "");
+        row("Japanese, then Polish", "ja,ja-Jpan-JP,pl,pl-Latn-PL", "pl");
+        row("Bokmål", "nb-NO", "nb");
+        row("Nynorsk", "nn,nn-Latn-NO,nn-NO", "nb");
+        row("Norwegian", "no,nb-Latn-NO", "nb");
+        row("Windows display language", "cs-CZ", "cs");
+        row("every other language", "sv-SE,nl-BE,da-DK,fi-FI", "sv");
+    }
+    void theFirstLanguageWithACatalogueWins() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, chosen);
+        QCOMPARE(tipplomat::ChooseLanguage(uiLanguages, kLanguages), chosen);
+    }
+
+    void theSessionsEnvironmentChoosesTheLanguage_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("language");
+        const auto row = [](const char *name, const char *environment, const char *language) {
+            QTest::newRow(name) << QString::fromUtf8(environment).split(QLatin1Char(' '))
+                                << QString::fromUtf8(language);
+        };
+        row("LANG=C", "LANG=C", "");
+        row("LANG German", "LANG=de_DE.UTF-8", "de");
+        row("LANG Austrian", "LANG=de_AT.UTF-8", "de");
+        row("LANG Swiss", "LANG=de_CH.UTF-8", "de");
+        row("LANG English", "LANG=en_US.UTF-8", "");
+        row("LANG Japanese", "LANG=ja_JP.UTF-8", "");
+        row("LANG Danish", "LANG=da_DK.UTF-8", "da");
+        row("LC_MESSAGES over LANG", "LANG=de_DE.UTF-8 LC_MESSAGES=pl_PL.UTF-8", "pl");
+        row("LC_ALL over LC_MESSAGES", "LC_MESSAGES=pl_PL.UTF-8 LC_ALL=cs_CZ.UTF-8", "cs");
+        row("LANGUAGE over LC_ALL", "LC_ALL=de_DE.UTF-8 LANGUAGE=fi", "fi");
+        row("LANGUAGE English first", "LANG=de_DE.UTF-8 LANGUAGE=en_GB:de", "");
+        row("LANGUAGE Japanese, then Dutch", "LANG=C LANGUAGE=ja:nl", "nl");
+        row("LANGUAGE Swedish", "LANGUAGE=sv", "sv");
+        row("LANGUAGE Bokmål", "LANGUAGE=nb_NO", "nb");
+        row("LANGUAGE Nynorsk", "LANGUAGE=nn", "nb");
+        row("LANGUAGE Norwegian", "LANGUAGE=no", "nb");
+    }
+    void theSessionsEnvironmentChoosesTheLanguage() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes the language from the user's display language, not the environment");
+#else
+        QFETCH(QStringList, environment);
+        QFETCH(QString, language);
+        QStringList command{QStringLiteral("env"), QStringLiteral("-u"), QStringLiteral("LANGUAGE"),
+                            QStringLiteral("-u"), QStringLiteral("LC_ALL"), QStringLiteral("-u"),
+                            QStringLiteral("LC_MESSAGES"), QStringLiteral("-u"),
+                            QStringLiteral("LANG")};
+        command += environment;
+        const QString emulator = qEnvironmentVariable("TIPPLOMAT_TEST_EMULATOR");
+        if (!emulator.isEmpty())
+            command += emulator.split(QLatin1Char(' '));
+        command << QCoreApplication::applicationFilePath() << QString::fromLatin1(kChildFlag);
+        const ChildRun run = RunChild(command, 60000);
+        QVERIFY(run.ended && run.exited);
+        QCOMPARE(run.exitCode, 0);
+
+        // What the child must have installed: the language's catalogue, and Qt's where Qt has
+        // one (not for Swedish and Bokmål, whose Qt texts stay English).
+        const Language program(language.isEmpty() ? QStringLiteral("en") : language);
+        QTranslator qt;
+        if (!language.isEmpty() &&
+            qt.load(QStringLiteral("qtbase_") + language, tipplomat::QtTranslationsFolder()))
+            QCoreApplication::installTranslator(&qt);
+        const QString expected =
+            language + QLatin1Char('|') +
+            QCoreApplication::translate("tipplomat::GlyphButton", "&Close") + QLatin1Char('|') +
+            QCoreApplication::translate("QLineEdit", "Select All");
+        QCoreApplication::removeTranslator(&qt);
+        if (!language.isEmpty())
+            QVERIFY(expected.section(QLatin1Char('|'), 1, 1) != QLatin1String("&Close"));
+        // The decimal symbol depends on which locales the machine has compiled: not compared here.
+        QCOMPARE(run.output.trimmed().section(QLatin1Char('|'), 0, 2), expected);
+#endif
+    }
+
+    void englishIsTheProgramsOwnText_data() {
+        QTest::addColumn<qint64>("count");
+        for (const qint64 count : {qint64(980), qint64(0), qint64(-3911), qint64(4999),
+                                   qint64(5000), qint64(8001), qint64(20000), qint64(34500),
+                                   qint64(35001), qint64(50001), qint64(999999999)})
+            QTest::newRow(qPrintable(QString::number(count))) << count;
+    }
+    void englishIsTheProgramsOwnText() {
+        QFETCH(qint64, count);
+        for (const char separator : {'.', ','}) {
+            const tipplomat::Verdict core = tipplomat::ChooseVerdict(Decimal4{count}, separator);
+            const tipplomat::Verdict shown = tipplomat::TranslatedVerdict(Decimal4{count}, separator);
+            QCOMPARE(QString::fromStdString(shown.text), QString::fromStdString(core.text));
+            QVERIFY(shown.picture == core.picture);
+        }
+    }
+
+    void englishErrorsAreTheCoresOwn() {
+        const tipplomat::EConvertError convert("a%1 &<b>x</b>\xc3\xa4");
+        const tipplomat::EInvalidOp invalid;
+        const tipplomat::EZeroDivide zeroDivide;
+        const tipplomat::EOverflow overflow;
+        for (const tipplomat::Exception *error :
+             {static_cast<const tipplomat::Exception *>(&convert),
+              static_cast<const tipplomat::Exception *>(&invalid),
+              static_cast<const tipplomat::Exception *>(&zeroDivide),
+              static_cast<const tipplomat::Exception *>(&overflow)})
+            QCOMPARE(QString::fromStdString(tipplomat::MessageOf(*error)),
+                     QString::fromStdString(error->message()));
+    }
+
+    void theCatalogueIsInstalledAndUsed_data() { AddLanguageColumn(false); }
+    void theCatalogueIsInstalledAndUsed() {
+        QFETCH(QString, language);
+        const Language installed(language);
+        QVERIFY(installed.loaded());
+        Windows windows;
+        // Every window shows its title in the language (the main window's is the program's name).
+        QVERIFY(windows.result.windowTitle() != QLatin1String("Result"));
+        auto *prompt = windows.main.findChild<QLabel *>(QStringLiteral("weightLabel"));
+        QVERIFY(prompt);
+        QVERIFY(prompt->text() != QLatin1String("Please enter your weight:"));
+        // Each verdict, each error: translated, with the figure or the typed text written in.
+        QSet<QString> verdicts;
+        for (int row = 0; row <= int(VerdictRow::Drinker); ++row) {
+            const QString text = tipplomat::VerdictText(VerdictRow(row), QStringLiteral("0,098"));
+            QVERIFY2(text.contains(QLatin1String("0,098")), qPrintable(text));
+            QVERIFY2(!text.contains(QLatin1String("for thousand")), qPrintable(text));
+            verdicts.insert(text);
+        }
+        QCOMPARE(verdicts.size(), int(VerdictRow::Drinker) + 1);
+        const QString typed = QStringLiteral("a%1 &<b>x</b>\u00e4");
+        const QString message = QString::fromStdString(
+            tipplomat::MessageOf(tipplomat::EConvertError(typed.toStdString())));
+        QVERIFY2(message.contains(typed), qPrintable(message));
+        QVERIFY2(!message.contains(QLatin1String("is not a valid")), qPrintable(message));
+        QVERIFY(tipplomat::MessageOf(tipplomat::EInvalidOp()) !=
+                tipplomat::EInvalidOp().message());
+        QVERIFY(tipplomat::MessageOf(tipplomat::EZeroDivide()) !=
+                tipplomat::EZeroDivide().message());
+        QVERIFY(tipplomat::MessageOf(tipplomat::EOverflow()) != tipplomat::EOverflow().message());
+    }
+
+    void everyButtonShowsItsOwnAltLetter_data() { AddLanguageColumn(true); }
+    void everyButtonShowsItsOwnAltLetter() {
+        QFETCH(QString, language);
+        const Language installed(language);
+        QVERIFY(installed.loaded());
+        Windows windows;
+        for (QWidget *window : windows.all()) {
+            QSet<QChar> taken;
+            for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+                const QList<QChar> letters = Mnemonics(button->text());
+                QVERIFY2(letters.size() == 1, qPrintable(QStringLiteral("%1: \"%2\"").arg(
+                                                  window->objectName(), button->text())));
+                QVERIFY2(!taken.contains(letters.first()),
+                         qPrintable(QStringLiteral("%1: Alt+%2 twice").arg(window->objectName(),
+                                                                          letters.first())));
+                taken.insert(letters.first());
+            }
+            QVERIFY(!taken.isEmpty());
+        }
+    }
+
+    void everyTextFitsItsWidget_data() { AddLanguageColumn(true); }
+    void everyTextFitsItsWidget() {
+        QFETCH(QString, language);
+        const Language installed(language);
+        QVERIFY(installed.loaded());
+        Windows windows;
+        const QSize sizes[] = {windows.main.size(), windows.result.size(), windows.info.size()};
+        QStringList overflows;
+        for (QWidget *window : windows.all()) {
+            for (QWidget *widget : window->findChildren<QWidget *>()) {
+                const QString overflow = Overflow(widget);
+                if (!overflow.isEmpty())
+                    overflows += window->objectName() + QStringLiteral(": ") + overflow;
+            }
+        }
+        QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QLatin1Char('\n'))));
+        // The windows keep the sizes of their forms in every language.
+        const QList<QWidget *> all = windows.all();
+        for (int i = 0; i < all.size(); ++i)
+            QCOMPARE(all.at(i)->size(), sizes[i]);
+    }
+
+    void everyVerdictFitsTheResultWindow_data() { AddLanguageColumn(true); }
+    void everyVerdictFitsTheResultWindow() {
+        QFETCH(QString, language);
+        const Language installed(language);
+        QVERIFY(installed.loaded());
+        tipplomat::ResultWindow window;
+        auto *label = window.findChild<QLabel *>(QStringLiteral("verdictLabel"));
+        QVERIFY(label);
+        const QSize size = label->size();
+        // The widest figure of each row, up to 10 characters, written with a comma.
+        const qint64 widest[] = {-99999999, 7999, 19999, 34999, 49999, 999999999};
+        for (int row = 0; row <= int(VerdictRow::Drinker); ++row) {
+            const Decimal4 figure{widest[row]};
+            QCOMPARE(int(tipplomat::ChooseVerdictRow(figure)), row);
+            window.showVerdict(tipplomat::TranslatedVerdict(figure, ','));
+            const int needed = label->heightForWidth(label->width());
+            QVERIFY2(needed <= size.height(),
+                     qPrintable(QStringLiteral("needs %1 px of %2: %3")
+                                    .arg(needed)
+                                    .arg(size.height())
+                                    .arg(label->text())));
+            QCOMPARE(label->size(), size);
+        }
+    }
+};
+
+int main(int argc, char **argv) {
+    if (argc >= 2 && std::strcmp(argv[1], kChildFlag) == 0)
+        return ReportLanguage(argc, argv);
+    QApplication application(argc, argv);
+    TranslationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "translation_test.moc"
