@@ -4,8 +4,10 @@
 # same title and size), on a private Xvfb: first without a window manager, then under IceWM
 # (configured as the desktop test runs it), where the window appears once IceWM has framed it.
 #
-#   bench/startup.sh [BUILD_DIR] [RUNS] [ROWS]   defaults: build, 10, "bare icewm"
+#   bench/startup.sh [BUILD_DIR] [RUNS] [ROWS] [LOCALE]   defaults: build, 10, "bare icewm", C.UTF-8
 #
+# LOCALE is the LANG and LC_ALL that both programs start under: de_DE.UTF-8 has the program load
+# its German catalogue and Qt's (the locale must be compiled: scripts/setup-tests.sh does it).
 # ROWS names the rows to run, "bare" (no window manager) and "icewm". Builds both targets in
 # BUILD_DIR first. Prints every run, and for each row the medians and the ratios program/floor. Where the program is not built in this tree yet, the floor is measured against
 # itself, which shows the method's own noise. See bench/startup/measure.py for how the map is
@@ -15,6 +17,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${1:-$root/build}")"
 runs="${2:-10}"
 rows="${3:-bare icewm}"
+locale="${4:-C.UTF-8}"
 
 cmake --build "$build" --target startup_floor
 floor="$build/bench/startup/startup_floor"
@@ -54,9 +57,9 @@ display=":$(head -n1 "$work/display")"
 [ "$display" != ":" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 
 measure() {
-    echo "row $1: display $display, $runs runs each, $(nproc) cores," \
+    echo "row $1: display $display, LANG=$locale, $runs runs each, $(nproc) cores," \
         "load $(cut -d' ' -f1-3 /proc/loadavg)"
-    env -i PATH="$PATH" HOME="$work" DISPLAY="$display" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+    env -i PATH="$PATH" HOME="$work" DISPLAY="$display" LANG="$locale" LC_ALL="$locale" \
         XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb \
         python3 "$root/bench/startup/measure.py" --runs "$runs" --title "Tipplomat 2000" \
         "$subject=$program" "floor=$floor"
