@@ -182,6 +182,9 @@ grep -q 'libc6 (>= ' <<<"$depends" || fail "Depends lacks libc6 with a version"
 # Qt's Wayland plugin, without which the program cannot start on a Wayland session that has no
 # Xwayland; no library of the binary brings it in.
 grep -Eq '(^|, )qt6-wayland(,|$| )' <<<"$depends" || fail "Depends lacks qt6-wayland"
+# Qt's catalogues, which the program loads for a user of another language than English.
+grep -Eq '(^|, )qt6-translations-l10n(,|$| )' <<<"$depends" ||
+    fail "Depends lacks qt6-translations-l10n"
 [ "$(dpkg-deb -f "$deb" Package)" = tipplomat ] || fail "package is not named tipplomat"
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "package section is not utils"
 
