@@ -16,7 +16,9 @@ get_filename_component(TIPPLOMAT_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/../
     ABSOLUTE)
 # The environment of every test; script tests that drive a built program (registered with
 # add_test directly, as they build no target of their own) use it too.
-set(TIPPLOMAT_TEST_ENVIRONMENT "LANG=C.UTF-8" "LC_ALL=C.UTF-8"
+# LANGUAGE empty: the program's language follows LANG and LC_ALL, English here, whatever the
+# developer's session speaks.
+set(TIPPLOMAT_TEST_ENVIRONMENT "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "LANGUAGE="
     "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1"
     "LSAN_OPTIONS=suppressions=${TIPPLOMAT_LSAN_SUPPRESSIONS}:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

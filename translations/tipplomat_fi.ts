@@ -5,178 +5,178 @@
     <name>Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” ei ole kelvollinen liukuluku</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Virheellinen liukulukuoperaatio</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Liukulukujen jako nollalla</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Liukulukuylivuoto</translation>
     </message>
 </context>
 <context>
     <name>InfoWindow</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietoja</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohjelman kuvake</translation>
     </message>
     <message>
         <source>Tipplomat 2000 is a freeware program to show you how fast you could get drunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipplomat 2000 on ilmaisohjelma, joka näyttää, kuinka nopeasti voisit humaltua.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Please enter your weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna painosi:</translation>
     </message>
     <message>
         <source>Please enter the consummation duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna juomisen kesto:</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>tuntia</translation>
     </message>
     <message>
         <source>drunk</source>
-        <translation type="unfinished"></translation>
+        <translation>humala</translation>
     </message>
     <message>
         <source>blackouts</source>
-        <translation type="unfinished"></translation>
+        <translation>muistikatko</translation>
     </message>
     <message>
         <source>death</source>
-        <translation type="unfinished"></translation>
+        <translation>kuolema</translation>
     </message>
     <message>
         <source>&amp;New Tipplomat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uusi Tipplomat</translation>
     </message>
     <message>
         <source>Please enter the alcool pourcentage of the bottle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna pullon alkoholiprosentti:</translation>
     </message>
     <message>
         <source>Please enter how much did you drink from this bottle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna, kuinka paljon joit tästä pullosta:</translation>
     </message>
     <message>
         <source>litre(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>litraa</translation>
     </message>
     <message>
         <source>C&amp;alculate now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laske nyt</translation>
     </message>
     <message>
         <source>N&amp;ext Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuraava &amp;pullo</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tietoja</translation>
     </message>
     <message>
         <source>Blood alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>Veren alkoholi</translation>
     </message>
 </context>
 <context>
     <name>ResultWindow</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Tulos</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varoitus</translation>
     </message>
     <message>
         <source>No entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Kielletty ajosuunta</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voit ajaa niin kauan kuin haluat, ilman mitään ongelmia. Mutta muista: vielä yksi drinkki, niin sinullakin on liikaa alkoholia veressä. Promillelukemasi on jo %1.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinulla on jo liikaa alkoholia veressä autolla ajamiseen. Mutta pyörällä pääset vielä kaupunkiin juomaan lisää. Promillelukemasi on jo %1.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olet nyt humalassa: jätä auto ja pyörä paikoilleen ja kävele kotiin, tai pyydä selvä kaveri kuskiksi. Promillelukemasi on %1.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hei, et voi tietää juoneesi noin paljon, koska et enää muista, mitä tapahtui. Sinulla pitäisi olla kunnon muistikatko. Promillelukemasi on %1.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hei, älä leiki tällä alkoholimittarilla. Jos joit noin paljon, sinun pitäisi olla nyt kuollut (huomaa sana ”pitäisi”). Promillelukemasi on %1.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luulen, että olet tottunut juoja ja sinulla on paljon harjoitusta. Tiedät, ettei näin kova humala ole terveellistä, joten pidä muutaman päivän tauko ennen kuin juot taas. Promillelukemasi on %1.</translation>
     </message>
 </context>
 <context>
     <name>tipplomat::GlyphButton</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yritä uudelleen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sulje</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaikki</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ohje</translation>
     </message>
 </context>
 <context>
     <name>tipplomat::MainWindow</name>
     <message>
         <source>%1 per mille</source>
-        <translation type="unfinished"></translation>
+        <translation>Promillelukema %1</translation>
     </message>
     <message>
         <source>%1. Bottle</source>
         <extracomment>The caption of the box around the current bottle&apos;s fields; %1 is the bottle&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. pullo</translation>
     </message>
 </context>
 </TS>

@@ -5,178 +5,178 @@
     <name>Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig drijvendekommagetal</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige drijvendekommabewerking</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijvendekommadeling door nul</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Drijvendekomma-overloop</translation>
     </message>
 </context>
 <context>
     <name>InfoWindow</name>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Program icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmapictogram</translation>
     </message>
     <message>
         <source>Tipplomat 2000 is a freeware program to show you how fast you could get drunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipplomat 2000 is een gratis programma dat laat zien hoe snel je dronken kunt worden.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Please enter your weight:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer je gewicht in:</translation>
     </message>
     <message>
         <source>Please enter the consummation duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer in hoe lang je hebt gedronken:</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>uur</translation>
     </message>
     <message>
         <source>drunk</source>
-        <translation type="unfinished"></translation>
+        <translation>dronken</translation>
     </message>
     <message>
         <source>blackouts</source>
-        <translation type="unfinished"></translation>
+        <translation>black-out</translation>
     </message>
     <message>
         <source>death</source>
-        <translation type="unfinished"></translation>
+        <translation>dood</translation>
     </message>
     <message>
         <source>&amp;New Tipplomat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuwe Tipplomat</translation>
     </message>
     <message>
         <source>Please enter the alcool pourcentage of the bottle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het alcoholpercentage van de fles in:</translation>
     </message>
     <message>
         <source>Please enter how much did you drink from this bottle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer in hoeveel je uit deze fles hebt gedronken:</translation>
     </message>
     <message>
         <source>litre(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>liter</translation>
     </message>
     <message>
         <source>C&amp;alculate now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu &amp;berekenen</translation>
     </message>
     <message>
         <source>N&amp;ext Bottle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volgende fles</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Blood alcohol</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloedalcohol</translation>
     </message>
 </context>
 <context>
     <name>ResultWindow</name>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>No entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Inrijverbod</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je kunt rijden zo lang je wilt, zonder enig probleem. Maar denk erom: nog één drankje en ook jij hebt te veel alcohol in je bloed. Je hebt al %1 promille.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt al te veel alcohol in je bloed om auto te rijden. Maar je kunt nog wel op de fiets naar de stad om verder te drinken. Je hebt al %1 promille.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bent nu dronken: laat auto en fiets staan en ga lopend naar huis, of laat een nuchtere vriend je rijden. Je hebt %1 promille.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hé, je kunt niet weten dat je zoveel hebt gedronken, want je weet niet meer wat er gebeurd is. Je zou een flinke black-out moeten hebben. Je hebt %1 promille.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hé, speel niet met deze alcoholmeter. Als je zoveel hebt gedronken, zou je nu dood moeten zijn (let op het woordje ‘zou’). Je hebt %1 promille.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ik denk dat je een gewoontedrinker bent met flink wat training. Je weet dat het niet gezond is om zo dronken te zijn, dus las een paar dagen pauze in voor je weer drinkt. Je hebt %1 promille.</translation>
     </message>
 </context>
 <context>
     <name>tipplomat::GlyphButton</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opnieuw</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>tipplomat::MainWindow</name>
     <message>
         <source>%1 per mille</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 promille</translation>
     </message>
     <message>
         <source>%1. Bottle</source>
         <extracomment>The caption of the box around the current bottle&apos;s fields; %1 is the bottle&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fles %1</translation>
     </message>
 </context>
 </TS>
