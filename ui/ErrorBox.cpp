@@ -21,8 +21,9 @@ std::string WithFullStop(std::string message) {
 std::string MessageOf(const std::exception &error) {
     // The core's messages in the user's language; a text the user typed is quoted unchanged.
     if (const auto *convert = dynamic_cast<const EConvertError *>(&error))
-        return ToCoreText(QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
-                              .arg(FromCoreText(convert->text())));
+        return ToCoreText(
+            QCoreApplication::translate("Error", "'%1' is not a valid floating point value")
+                .arg(FromCoreText(convert->text())));
     if (dynamic_cast<const EInvalidOp *>(&error))
         return ToCoreText(QCoreApplication::translate("Error", "Invalid floating point operation"));
     if (dynamic_cast<const EZeroDivide *>(&error))

@@ -53,7 +53,8 @@ QString ChooseLanguage(const QStringList &uiLanguages, const QStringList &catalo
 QStringList BuiltInLanguages() {
     QStringList languages;
     // The catalogues are resources in the program itself: no file system is read.
-    const QStringList files = QDir(kCatalogueFolder).entryList({kCataloguePrefix + QLatin1Char('*')});
+    const QStringList files =
+        QDir(kCatalogueFolder).entryList({kCataloguePrefix + QLatin1Char('*')});
     for (const QString &file : files)
         languages += file.mid(kCataloguePrefix.size()).chopped(kCatalogueSuffix.size());
     return languages;

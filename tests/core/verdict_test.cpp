@@ -44,7 +44,8 @@ struct VerdictCase {
 // The row that the windows word in the user's language is the row whose English text
 // ChooseVerdict gives.
 VerdictRow RowOfPrefix(const std::string *prefix) {
-    const std::string *const prefixes[] = {&kDrive, &kBike, &kDrunk, &kBlackout, &kDeath, &kDrinker};
+    const std::string *const prefixes[] = {&kDrive,    &kBike,  &kDrunk,
+                                           &kBlackout, &kDeath, &kDrinker};
     int row = 0;
     while (prefixes[row] != prefix)
         ++row;

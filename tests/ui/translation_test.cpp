@@ -21,13 +21,16 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -50,10 +53,11 @@ const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("nl"), QStr
 int ReportLanguage(int argc, char **argv) {
     QCoreApplication application(argc, argv);
     const tipplomat::ProgramTranslations translations(application);
-    std::printf("%s|%s|%s|%c\n", translations.language().toUtf8().constData(),
-                QCoreApplication::translate("tipplomat::GlyphButton", "&Close").toUtf8().constData(),
-                QCoreApplication::translate("QLineEdit", "Select All").toUtf8().constData(),
-                tipplomat::UserDecimalSeparator());
+    std::printf(
+        "%s|%s|%s|%c\n", translations.language().toUtf8().constData(),
+        QCoreApplication::translate("tipplomat::GlyphButton", "&Close").toUtf8().constData(),
+        QCoreApplication::translate("QLineEdit", "Select All").toUtf8().constData(),
+        tipplomat::UserDecimalSeparator());
     return 0;
 }
 
@@ -117,35 +121,75 @@ int CaptionRoom(const QAbstractButton &button) {
     return button.width() - 2 * frame - margin - glyph;
 }
 
-// What of `widget`'s text does not fit, or an empty string.
-QString Overflow(QWidget *widget) {
+// The width a label has up to the first field, button, box or text to its right in the same
+// row, or up to its parent's edge.
+int LabelRoom(const QLabel &label) {
+    const QWidget *parent = label.parentWidget();
+    const QRect place = label.geometry();
+    int room = parent->width() - place.x();
+    for (const QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const auto *text = qobject_cast<const QLabel *>(sibling);
+        const bool solid = qobject_cast<const QLineEdit *>(sibling) ||
+                           qobject_cast<const QAbstractButton *>(sibling) ||
+                           qobject_cast<const QGroupBox *>(sibling) ||
+                           (text && !text->text().isEmpty());
+        const QRect other = sibling->geometry();
+        if (sibling != &label && solid && !sibling->isHidden() && other.x() > place.x() &&
+            other.top() <= place.bottom() && other.bottom() >= place.top())
+            room = std::min(room, other.x() - place.x());
+    }
+    return room;
+}
+
+// What of `widget`'s text does not fit, or an empty string. `englishWidth` is the width the
+// widget takes in English, which stands as it always has.
+QString Overflow(QWidget *widget, int englishWidth) {
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         const QString caption = WithoutMnemonic(button->text());
         const int needed = button->fontMetrics().horizontalAdvance(caption);
         if (needed > CaptionRoom(*button))
-            return QStringLiteral("button \"%1\": %2 px in %3").arg(caption).arg(needed).arg(
-                CaptionRoom(*button));
+            return QStringLiteral("button \"%1\": %2 px in %3")
+                .arg(caption)
+                .arg(needed)
+                .arg(CaptionRoom(*button));
     } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
         // The caption stands in the frame's top line, between an indent and the frame's end.
         const int needed = box->fontMetrics().horizontalAdvance(box->title()) + 2 * 8;
         if (needed > box->width())
-            return QStringLiteral("box \"%1\": %2 px in %3").arg(box->title()).arg(needed).arg(
-                box->width());
+            return QStringLiteral("box \"%1\": %2 px in %3")
+                .arg(box->title())
+                .arg(needed)
+                .arg(box->width());
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         if (label->text().isEmpty())
             return {};
+        if (label->property("autoSize").toBool()) {
+            // The label has sized itself to its text: it must leave room for the field, button
+            // or text beside it, and stay inside its parent, or do no worse than the English.
+            const int needed = label->width();
+            if (needed > LabelRoom(*label) && needed > englishWidth)
+                return QStringLiteral("label \"%1\": %2 px in %3")
+                    .arg(label->text())
+                    .arg(needed)
+                    .arg(LabelRoom(*label));
+            return {};
+        }
         const QRect room = label->contentsRect();
         if (label->wordWrap()) {
             const int needed = label->heightForWidth(label->width());
             if (needed > label->height())
-                return QStringLiteral("label \"%1\": %2 px high in %3").arg(label->text()).arg(
-                    needed).arg(label->height());
+                return QStringLiteral("label \"%1\": %2 px high in %3")
+                    .arg(label->text())
+                    .arg(needed)
+                    .arg(label->height());
         } else {
             const int needed =
                 label->fontMetrics().horizontalAdvance(WithoutMnemonic(label->text()));
             if (needed > room.width())
-                return QStringLiteral("label \"%1\": %2 px in %3").arg(label->text()).arg(needed).arg(
-                    room.width());
+                return QStringLiteral("label \"%1\": %2 px in %3")
+                    .arg(label->text())
+                    .arg(needed)
+                    .arg(room.width());
         }
     }
     return {};
@@ -237,10 +281,10 @@ private slots:
 #else
         QFETCH(QStringList, environment);
         QFETCH(QString, language);
-        QStringList command{QStringLiteral("env"), QStringLiteral("-u"), QStringLiteral("LANGUAGE"),
-                            QStringLiteral("-u"), QStringLiteral("LC_ALL"), QStringLiteral("-u"),
-                            QStringLiteral("LC_MESSAGES"), QStringLiteral("-u"),
-                            QStringLiteral("LANG")};
+        QStringList command{
+            QStringLiteral("env"),         QStringLiteral("-u"),     QStringLiteral("LANGUAGE"),
+            QStringLiteral("-u"),          QStringLiteral("LC_ALL"), QStringLiteral("-u"),
+            QStringLiteral("LC_MESSAGES"), QStringLiteral("-u"),     QStringLiteral("LANG")};
         command += environment;
         const QString emulator = qEnvironmentVariable("TIPPLOMAT_TEST_EMULATOR");
         if (!emulator.isEmpty())
@@ -257,10 +301,10 @@ private slots:
         if (!language.isEmpty() &&
             qt.load(QStringLiteral("qtbase_") + language, tipplomat::QtTranslationsFolder()))
             QCoreApplication::installTranslator(&qt);
-        const QString expected =
-            language + QLatin1Char('|') +
-            QCoreApplication::translate("tipplomat::GlyphButton", "&Close") + QLatin1Char('|') +
-            QCoreApplication::translate("QLineEdit", "Select All");
+        const QString expected = language + QLatin1Char('|') +
+                                 QCoreApplication::translate("tipplomat::GlyphButton", "&Close") +
+                                 QLatin1Char('|') +
+                                 QCoreApplication::translate("QLineEdit", "Select All");
         QCoreApplication::removeTranslator(&qt);
         if (!language.isEmpty())
             QVERIFY(expected.section(QLatin1Char('|'), 1, 1) != QLatin1String("&Close"));
@@ -271,16 +315,17 @@ private slots:
 
     void englishIsTheProgramsOwnText_data() {
         QTest::addColumn<qint64>("count");
-        for (const qint64 count : {qint64(980), qint64(0), qint64(-3911), qint64(4999),
-                                   qint64(5000), qint64(8001), qint64(20000), qint64(34500),
-                                   qint64(35001), qint64(50001), qint64(999999999)})
+        for (const qint64 count :
+             {qint64(980), qint64(0), qint64(-3911), qint64(4999), qint64(5000), qint64(8001),
+              qint64(20000), qint64(34500), qint64(35001), qint64(50001), qint64(999999999)})
             QTest::newRow(qPrintable(QString::number(count))) << count;
     }
     void englishIsTheProgramsOwnText() {
         QFETCH(qint64, count);
         for (const char separator : {'.', ','}) {
             const tipplomat::Verdict core = tipplomat::ChooseVerdict(Decimal4{count}, separator);
-            const tipplomat::Verdict shown = tipplomat::TranslatedVerdict(Decimal4{count}, separator);
+            const tipplomat::Verdict shown =
+                tipplomat::TranslatedVerdict(Decimal4{count}, separator);
             QCOMPARE(QString::fromStdString(shown.text), QString::fromStdString(core.text));
             QVERIFY(shown.picture == core.picture);
         }
@@ -300,7 +345,9 @@ private slots:
                      QString::fromStdString(error->message()));
     }
 
-    void theCatalogueIsInstalledAndUsed_data() { AddLanguageColumn(false); }
+    void theCatalogueIsInstalledAndUsed_data() {
+        AddLanguageColumn(false);
+    }
     void theCatalogueIsInstalledAndUsed() {
         QFETCH(QString, language);
         const Language installed(language);
@@ -325,14 +372,15 @@ private slots:
             tipplomat::MessageOf(tipplomat::EConvertError(typed.toStdString())));
         QVERIFY2(message.contains(typed), qPrintable(message));
         QVERIFY2(!message.contains(QLatin1String("is not a valid")), qPrintable(message));
-        QVERIFY(tipplomat::MessageOf(tipplomat::EInvalidOp()) !=
-                tipplomat::EInvalidOp().message());
+        QVERIFY(tipplomat::MessageOf(tipplomat::EInvalidOp()) != tipplomat::EInvalidOp().message());
         QVERIFY(tipplomat::MessageOf(tipplomat::EZeroDivide()) !=
                 tipplomat::EZeroDivide().message());
         QVERIFY(tipplomat::MessageOf(tipplomat::EOverflow()) != tipplomat::EOverflow().message());
     }
 
-    void everyButtonShowsItsOwnAltLetter_data() { AddLanguageColumn(true); }
+    void everyButtonShowsItsOwnAltLetter_data() {
+        AddLanguageColumn(true);
+    }
     void everyButtonShowsItsOwnAltLetter() {
         QFETCH(QString, language);
         const Language installed(language);
@@ -342,28 +390,44 @@ private slots:
             QSet<QChar> taken;
             for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
                 const QList<QChar> letters = Mnemonics(button->text());
-                QVERIFY2(letters.size() == 1, qPrintable(QStringLiteral("%1: \"%2\"").arg(
-                                                  window->objectName(), button->text())));
+                QVERIFY2(
+                    letters.size() == 1,
+                    qPrintable(
+                        QStringLiteral("%1: \"%2\"").arg(window->objectName(), button->text())));
                 QVERIFY2(!taken.contains(letters.first()),
-                         qPrintable(QStringLiteral("%1: Alt+%2 twice").arg(window->objectName(),
-                                                                          letters.first())));
+                         qPrintable(QStringLiteral("%1: Alt+%2 twice")
+                                        .arg(window->objectName(), letters.first())));
                 taken.insert(letters.first());
             }
             QVERIFY(!taken.isEmpty());
         }
     }
 
-    void everyTextFitsItsWidget_data() { AddLanguageColumn(true); }
+    void everyTextFitsItsWidget_data() {
+        AddLanguageColumn(true);
+    }
     void everyTextFitsItsWidget() {
         QFETCH(QString, language);
+        // The English windows, as they stand: their sizes, and what each widget takes.
+        QList<QSize> sizes;
+        QHash<QString, int> englishWidths;
+        {
+            Windows english;
+            for (QWidget *window : english.all()) {
+                sizes += window->size();
+                for (QWidget *widget : window->findChildren<QWidget *>())
+                    englishWidths.insert(window->objectName() + widget->objectName(),
+                                         widget->width());
+            }
+        }
         const Language installed(language);
         QVERIFY(installed.loaded());
         Windows windows;
-        const QSize sizes[] = {windows.main.size(), windows.result.size(), windows.info.size()};
         QStringList overflows;
         for (QWidget *window : windows.all()) {
             for (QWidget *widget : window->findChildren<QWidget *>()) {
-                const QString overflow = Overflow(widget);
+                const QString overflow = Overflow(
+                    widget, englishWidths.value(window->objectName() + widget->objectName()));
                 if (!overflow.isEmpty())
                     overflows += window->objectName() + QStringLiteral(": ") + overflow;
             }
@@ -375,7 +439,9 @@ private slots:
             QCOMPARE(all.at(i)->size(), sizes[i]);
     }
 
-    void everyVerdictFitsTheResultWindow_data() { AddLanguageColumn(true); }
+    void everyVerdictFitsTheResultWindow_data() {
+        AddLanguageColumn(true);
+    }
     void everyVerdictFitsTheResultWindow() {
         QFETCH(QString, language);
         const Language installed(language);
@@ -391,11 +457,10 @@ private slots:
             QCOMPARE(int(tipplomat::ChooseVerdictRow(figure)), row);
             window.showVerdict(tipplomat::TranslatedVerdict(figure, ','));
             const int needed = label->heightForWidth(label->width());
-            QVERIFY2(needed <= size.height(),
-                     qPrintable(QStringLiteral("needs %1 px of %2: %3")
-                                    .arg(needed)
-                                    .arg(size.height())
-                                    .arg(label->text())));
+            QVERIFY2(needed <= size.height(), qPrintable(QStringLiteral("needs %1 px of %2: %3")
+                                                             .arg(needed)
+                                                             .arg(size.height())
+                                                             .arg(label->text())));
             QCOMPARE(label->size(), size);
         }
     }
