@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Tipplomat 2000 is a freeware program to show you how fast you could get drunk.</source>
-        <translation>Tipplomat 2000 je bezplatný program, který ti ukáže, jak rychle se můžeš opít.</translation>
+        <translation>Tipplomat 2000 je bezplatný program, který vám ukáže, jak rychle se můžete opít.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -43,11 +43,11 @@
     <name>MainWindow</name>
     <message>
         <source>Please enter your weight:</source>
-        <translation>Zadej svou váhu:</translation>
+        <translation>Zadejte svou hmotnost:</translation>
     </message>
     <message>
         <source>Please enter the consummation duration:</source>
-        <translation>Zadej dobu pití:</translation>
+        <translation>Zadejte dobu pití:</translation>
     </message>
     <message>
         <source>hours</source>
@@ -67,15 +67,15 @@
     </message>
     <message>
         <source>&amp;New Tipplomat</source>
-        <translation>&amp;Nový Tipplomat</translation>
+        <translation>&amp;Nový test</translation>
     </message>
     <message>
         <source>Please enter the alcool pourcentage of the bottle:</source>
-        <translation>Zadej obsah alkoholu v lahvi:</translation>
+        <translation>Zadejte obsah alkoholu v láhvi:</translation>
     </message>
     <message>
         <source>Please enter how much did you drink from this bottle:</source>
-        <translation>Zadej vypité množství z této lahve:</translation>
+        <translation>Zadejte vypité množství z této láhve:</translation>
     </message>
     <message>
         <source>litre(s)</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>N&amp;ext Bottle</source>
-        <translation>&amp;Další lahev</translation>
+        <translation>&amp;Další láhev</translation>
     </message>
     <message>
         <source>&amp;Info</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Blood alcohol</source>
-        <translation>Alkohol v krvi</translation>
+        <translation>Hladina alkoholu v krvi</translation>
     </message>
 </context>
 <context>
@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Můžeš řídit, jak dlouho chceš, a bez problémů. Ale pamatuj: ještě jeden drink a i ty budeš mít v krvi moc alkoholu. Už máš %1 promile.</translation>
+        <translation>Můžete řídit, jak dlouho chcete, bez jakýchkoli problémů. Ale pozor: napijete se ještě a i vy budete mít v krvi moc alkoholu. Už máte %1 promile.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Na řízení auta už máš v krvi moc alkoholu. Ale na kole můžeš pořád dojet do města a pít dál. Už máš %1 promile.</translation>
+        <translation>Na řízení auta už máte v krvi moc alkoholu. Ale na kole můžete pořád dojet do města a pít dál. Už máte %1 promile.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Teď už jsi v lihu: nech auto i kolo stát a jdi domů pěšky, nebo ať tě odveze střízlivý kamarád. Máš %1 promile.</translation>
+        <translation>Teď už jste v lihu: nechte auto i kolo stát a jděte domů pěšky, nebo ať vás odveze střízlivý kamarád. Máte %1 promile.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hele, tohle nemůžeš vědět, protože si už nepamatuješ, co se dělo. To je na pořádné okno. Máš %1 promile.</translation>
+        <translation>Hej, tohle nemůžete vědět, protože si už nepamatujete, co se dělo. To je na pořádné okno. Máte %1 promile.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Hele, nehraj si s tímhle alkoholmetrem. Po takové dávce by s tebou už měl být konec (všimni si toho „měl by“). Máš %1 promile.</translation>
+        <translation>Hej, nehrajte si s tímhle alkoholmetrem. Po takové dávce by s vámi už měl být konec (všimněte si toho „měl by“). Máte %1 promile.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Myslím, že piješ pravidelně a máš to natrénované. Víš, že takhle se opíjet není zdravé, tak si dej pár dní pauzu, než zase něco vypiješ. Máš %1 promile.</translation>
+        <translation>Myslím, že pijete pravidelně a máte to natrénované. Víte, že takhle se opíjet není zdravé, tak si dejte pár dní pauzu, než zase něco vypijete. Máte %1 promile.</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@
     <message>
         <source>%1. Bottle</source>
         <extracomment>The caption of the box around the current bottle&apos;s fields; %1 is the bottle&apos;s number.</extracomment>
-        <translation>%1. lahev</translation>
+        <translation>%1. láhev</translation>
     </message>
 </context>
 </TS>

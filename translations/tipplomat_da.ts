@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Du kan køre, så længe du vil, helt uden problemer. Men husk: én drink mere, så har du også for meget alkohol i blodet. Du har allerede %1 promille.</translation>
+        <translation>Du kan køre, så længe du vil, helt uden problemer. Men husk: drikker du mere, har du også for meget alkohol i blodet. Du har allerede %1 promille.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Hey, leg ikke med denne alkoholmåler. Hvis du har drukket så meget, burde du være død nu (bemærk ordet „burde“). Du har %1 promille.</translation>
+        <translation>Hey, leg ikke med denne alkoholmåler. Hvis du har drukket så meget, burde du være død nu (bemærk ordet »burde«). Du har %1 promille.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>

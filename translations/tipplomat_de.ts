@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Tipplomat 2000 is a freeware program to show you how fast you could get drunk.</source>
-        <translation>Tipplomat 2000 ist Freeware und zeigt dir, wie schnell du betrunken sein könntest.</translation>
+        <translation>Tipplomat 2000 ist Freeware und zeigt Ihnen, wie schnell Sie betrunken sein könnten.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -43,15 +43,15 @@
     <name>MainWindow</name>
     <message>
         <source>Please enter your weight:</source>
-        <translation>Bitte gib dein Gewicht ein:</translation>
+        <translation>Bitte geben Sie Ihr Gewicht ein:</translation>
     </message>
     <message>
         <source>Please enter the consummation duration:</source>
-        <translation>Bitte gib die Trinkdauer ein:</translation>
+        <translation>Bitte geben Sie die Trinkdauer ein:</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation>Stunden</translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>drunk</source>
@@ -67,15 +67,15 @@
     </message>
     <message>
         <source>&amp;New Tipplomat</source>
-        <translation>&amp;Neuer Tipplomat</translation>
+        <translation>&amp;Neuer Test</translation>
     </message>
     <message>
         <source>Please enter the alcool pourcentage of the bottle:</source>
-        <translation>Bitte gib den Alkoholgehalt der Flasche ein:</translation>
+        <translation>Bitte geben Sie den Alkoholgehalt der Flasche ein:</translation>
     </message>
     <message>
         <source>Please enter how much did you drink from this bottle:</source>
-        <translation>Wie viel hast du aus dieser Flasche getrunken?</translation>
+        <translation>Wie viel haben Sie aus dieser Flasche getrunken?</translation>
     </message>
     <message>
         <source>litre(s)</source>
@@ -83,11 +83,11 @@
     </message>
     <message>
         <source>C&amp;alculate now</source>
-        <translation>Jetzt &amp;berechnen</translation>
+        <translation>&amp;Berechnen</translation>
     </message>
     <message>
         <source>N&amp;ext Bottle</source>
-        <translation>Nächste &amp;Flasche</translation>
+        <translation>Neue &amp;Flasche</translation>
     </message>
     <message>
         <source>&amp;Info</source>
@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Du kannst fahren, so lange du willst, ganz ohne Probleme. Aber denk dran: ein Glas mehr, und auch du hast zu viel Alkohol im Blut. Du hast schon %1 Promille.</translation>
+        <translation>Sie können fahren, solange Sie wollen, ganz ohne Probleme. Aber denken Sie daran: noch ein Getränk, und auch Sie haben zu viel Alkohol im Blut. Sie haben schon %1 Promille.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Du hast schon zu viel Alkohol im Blut, um Auto zu fahren. Aber mit dem Rad kannst du noch in die Stadt fahren und weitertrinken. Du hast schon %1 Promille.</translation>
+        <translation>Sie haben schon zu viel Alkohol im Blut, um Auto zu fahren. Aber mit dem Rad können Sie noch in die Stadt fahren und weitertrinken. Sie haben schon %1 Promille.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Du bist betrunken: Lass Auto und Rad stehen und geh zu Fuß heim, oder lass dich von einem nüchternen Freund fahren. Du hast %1 Promille.</translation>
+        <translation>Sie sind betrunken: Lassen Sie Auto und Rad stehen und gehen Sie zu Fuß heim, oder lassen Sie sich von einem nüchternen Freund fahren. Sie haben %1 Promille.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hey, du kannst gar nicht wissen, dass du so viel getrunken hast, denn du weißt nicht mehr, was passiert ist. Du müsstest einen Filmriss haben. Du hast %1 Promille.</translation>
+        <translation>Hey, Sie können gar nicht wissen, dass Sie so viel getrunken haben, denn Sie wissen nicht mehr, was passiert ist. Sie müssten einen Filmriss haben. Sie haben %1 Promille.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Hey, spiel nicht mit diesem Promillemesser. Wenn du so viel getrunken hast, müsstest du jetzt tot sein (man beachte das „müsstest“). Du hast %1 Promille.</translation>
+        <translation>Hey, spielen Sie nicht mit diesem Promillemesser. Wenn Sie so viel getrunken haben, müssten Sie jetzt tot sein (man beachte das „müssten“). Sie haben %1 Promille.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Ich glaube, du bist Gewohnheitstrinker und gut in Übung. Du weißt, dass so ein Rausch ungesund ist, also mach ein paar Tage Pause, bevor du wieder trinkst. Du hast %1 Promille.</translation>
+        <translation>Ich glaube, Sie sind Gewohnheitstrinker und gut in Übung. Sie wissen, dass so ein Rausch ungesund ist, also machen Sie ein paar Tage Pause vom Trinken. Sie haben %1 Promille.</translation>
     </message>
 </context>
 <context>

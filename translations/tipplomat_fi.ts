@@ -43,11 +43,11 @@
     <name>MainWindow</name>
     <message>
         <source>Please enter your weight:</source>
-        <translation>Anna painosi:</translation>
+        <translation>Syötä painosi:</translation>
     </message>
     <message>
         <source>Please enter the consummation duration:</source>
-        <translation>Anna juomisen kesto:</translation>
+        <translation>Syötä juomisen kesto:</translation>
     </message>
     <message>
         <source>hours</source>
@@ -67,15 +67,15 @@
     </message>
     <message>
         <source>&amp;New Tipplomat</source>
-        <translation>&amp;Uusi Tipplomat</translation>
+        <translation>&amp;Uusi testi</translation>
     </message>
     <message>
         <source>Please enter the alcool pourcentage of the bottle:</source>
-        <translation>Anna pullon alkoholiprosentti:</translation>
+        <translation>Syötä pullon alkoholiprosentti:</translation>
     </message>
     <message>
         <source>Please enter how much did you drink from this bottle:</source>
-        <translation>Anna, kuinka paljon joit tästä pullosta:</translation>
+        <translation>Syötä, kuinka paljon joit tästä pullosta:</translation>
     </message>
     <message>
         <source>litre(s)</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>N&amp;ext Bottle</source>
-        <translation>Seuraava &amp;pullo</translation>
+        <translation>Lisää &amp;pullo</translation>
     </message>
     <message>
         <source>&amp;Info</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Blood alcohol</source>
-        <translation>Veren alkoholi</translation>
+        <translation>Veren alkoholipitoisuus</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Voit ajaa niin kauan kuin haluat, ilman mitään ongelmia. Mutta muista: vielä yksi drinkki, niin sinullakin on liikaa alkoholia veressä. Promillelukemasi on jo %1.</translation>
+        <translation>Voit ajaa niin kauan kuin haluat, ilman mitään ongelmia. Mutta muista: vielä yksi juoma, niin sinullakin on liikaa alkoholia veressä. Promillelukemasi on jo %1.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Olet nyt humalassa: jätä auto ja pyörä paikoilleen ja kävele kotiin, tai pyydä selvä kaveri kuskiksi. Promillelukemasi on %1.</translation>
+        <translation>Olet nyt humalassa: jätä auto ja pyörä paikoilleen ja kävele kotiin tai pyydä selvä kaveri kuskiksi. Promillelukemasi on %1.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>

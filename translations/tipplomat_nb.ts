@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Please enter how much did you drink from this bottle:</source>
-        <translation>Skriv inn hvor mye du drakk fra denne flasken:</translation>
+        <translation>Skriv inn hvor mye du drakk av denne flasken:</translation>
     </message>
     <message>
         <source>litre(s)</source>
@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Du kan kjøre så lenge du vil, helt uten problemer. Men husk: én drink til, så har også du for mye alkohol i blodet. Du har allerede %1 promille.</translation>
+        <translation>Du kan kjøre så lenge du vil, helt uten problemer. Men husk: drikker du mer, har også du for mye alkohol i blodet. Du har allerede %1 promille.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Tipplomat 2000 is a freeware program to show you how fast you could get drunk.</source>
-        <translation>Tipplomat 2000 is een gratis programma dat laat zien hoe snel je dronken kunt worden.</translation>
+        <translation>Tipplomat 2000 is een gratis programma dat laat zien hoe snel u dronken kunt worden.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -43,11 +43,11 @@
     <name>MainWindow</name>
     <message>
         <source>Please enter your weight:</source>
-        <translation>Voer je gewicht in:</translation>
+        <translation>Voer uw gewicht in:</translation>
     </message>
     <message>
         <source>Please enter the consummation duration:</source>
-        <translation>Voer in hoe lang je hebt gedronken:</translation>
+        <translation>Voer in hoe lang u hebt gedronken:</translation>
     </message>
     <message>
         <source>hours</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>&amp;New Tipplomat</source>
-        <translation>&amp;Nieuwe Tipplomat</translation>
+        <translation>&amp;Nieuwe test</translation>
     </message>
     <message>
         <source>Please enter the alcool pourcentage of the bottle:</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>Please enter how much did you drink from this bottle:</source>
-        <translation>Voer in hoeveel je uit deze fles hebt gedronken:</translation>
+        <translation>Voer in hoeveel u uit deze fles hebt gedronken:</translation>
     </message>
     <message>
         <source>litre(s)</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Blood alcohol</source>
-        <translation>Bloedalcohol</translation>
+        <translation>Bloedalcoholgehalte</translation>
     </message>
 </context>
 <context>
@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Je kunt rijden zo lang je wilt, zonder enig probleem. Maar denk erom: nog één drankje en ook jij hebt te veel alcohol in je bloed. Je hebt al %1 promille.</translation>
+        <translation>U kunt rijden zolang u wilt, zonder enig probleem. Maar denk erom: nog één drankje en ook u hebt te veel alcohol in uw bloed. U hebt al %1 promille.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Je hebt al te veel alcohol in je bloed om auto te rijden. Maar je kunt nog wel op de fiets naar de stad om verder te drinken. Je hebt al %1 promille.</translation>
+        <translation>U hebt al te veel alcohol in uw bloed om auto te rijden. Maar u kunt nog wel op de fiets naar de stad om verder te drinken. U hebt al %1 promille.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Je bent nu dronken: laat auto en fiets staan en ga lopend naar huis, of laat een nuchtere vriend je rijden. Je hebt %1 promille.</translation>
+        <translation>U bent nu dronken: laat auto en fiets staan en ga lopend naar huis, of laat u door een nuchtere vriend thuisbrengen. U hebt %1 promille.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hé, je kunt niet weten dat je zoveel hebt gedronken, want je weet niet meer wat er gebeurd is. Je zou een flinke black-out moeten hebben. Je hebt %1 promille.</translation>
+        <translation>Hé, u kunt niet weten dat u zoveel hebt gedronken, want u weet niet meer wat er gebeurd is. U zou een flinke black-out moeten hebben. U hebt %1 promille.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Hé, speel niet met deze alcoholmeter. Als je zoveel hebt gedronken, zou je nu dood moeten zijn (let op het woordje ‘zou’). Je hebt %1 promille.</translation>
+        <translation>Hé, speel niet met deze alcoholmeter. Als u zoveel hebt gedronken, zou u nu dood moeten zijn (let op het woordje ‘zou’). U hebt %1 promille.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Ik denk dat je een gewoontedrinker bent met flink wat training. Je weet dat het niet gezond is om zo dronken te zijn, dus las een paar dagen pauze in voor je weer drinkt. Je hebt %1 promille.</translation>
+        <translation>Ik denk dat u een gewoontedrinker bent met flink wat training. U weet dat zo dronken zijn ongezond is, dus las een paar dagen pauze in voor u weer drinkt. U hebt %1 promille.</translation>
     </message>
 </context>
 <context>

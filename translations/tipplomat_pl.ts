@@ -43,11 +43,11 @@
     <name>MainWindow</name>
     <message>
         <source>Please enter your weight:</source>
-        <translation>Podaj swoją wagę:</translation>
+        <translation>Wpisz swoją wagę:</translation>
     </message>
     <message>
         <source>Please enter the consummation duration:</source>
-        <translation>Podaj czas picia:</translation>
+        <translation>Wpisz czas picia:</translation>
     </message>
     <message>
         <source>hours</source>
@@ -67,15 +67,15 @@
     </message>
     <message>
         <source>&amp;New Tipplomat</source>
-        <translation>&amp;Nowy Tipplomat</translation>
+        <translation>&amp;Nowy test</translation>
     </message>
     <message>
         <source>Please enter the alcool pourcentage of the bottle:</source>
-        <translation>Podaj zawartość alkoholu w butelce:</translation>
+        <translation>Wpisz zawartość alkoholu w butelce:</translation>
     </message>
     <message>
         <source>Please enter how much did you drink from this bottle:</source>
-        <translation>Podaj ilość wypitą z tej butelki:</translation>
+        <translation>Wpisz ilość wypitą z tej butelki:</translation>
     </message>
     <message>
         <source>litre(s)</source>
@@ -87,15 +87,15 @@
     </message>
     <message>
         <source>N&amp;ext Bottle</source>
-        <translation>Następna &amp;butelka</translation>
+        <translation>Nowa &amp;butelka</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation>&amp;Informacje</translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Blood alcohol</source>
-        <translation>Alkohol we krwi</translation>
+        <translation>Stężenie alkoholu we krwi</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Możesz jeździć, ile chcesz, bez żadnych problemów. Ale pamiętaj: jeszcze jeden kieliszek i ty też będziesz mieć za dużo alkoholu we krwi. Twoje promile: %1.</translation>
+        <translation>Możesz prowadzić, ile chcesz, bez żadnych problemów. Ale pamiętaj: napijesz się jeszcze i też będziesz mieć za dużo alkoholu we krwi. Twoje promile: %1.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>

@@ -5,7 +5,7 @@
     <name>Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; är inte ett giltigt flyttal</translation>
+        <translation>”%1” är inte ett giltigt flyttal</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>hours</source>
-        <translation>timmar</translation>
+        <translation>tim.</translation>
     </message>
     <message>
         <source>drunk</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Please enter the alcool pourcentage of the bottle:</source>
-        <translation>Ange flaskans alkoholhalt:</translation>
+        <translation>Ange flaskans alkoholhalt i procent:</translation>
     </message>
     <message>
         <source>Please enter how much did you drink from this bottle:</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Blood alcohol</source>
-        <translation>Alkohol i blodet</translation>
+        <translation>Promillehalt</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Du kan köra hur länge du vill utan några problem. Men kom ihåg: en drink till, så har även du för mycket alkohol i blodet. Du har redan %1 promille.</translation>
+        <translation>Du kan köra hur länge du vill utan några problem. Men kom ihåg: dricker du mer, så har även du för mycket alkohol i blodet. Du har redan %1 promille.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>

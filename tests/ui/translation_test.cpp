@@ -43,10 +43,9 @@ namespace {
 
 const char kChildFlag[] = "--report-language";
 
-// Every language the program speaks besides English.
-const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("nl"), QStringLiteral("da"),
-                                QStringLiteral("sv"), QStringLiteral("nb"), QStringLiteral("fi"),
-                                QStringLiteral("pl"), QStringLiteral("cs")};
+// Every language the program speaks besides English: the build's list (TIPPLOMAT_LANGUAGES).
+const QStringList kLanguages =
+    QString::fromLatin1(TIPPLOMAT_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 
 // The child: what the program would choose in this environment, two texts that show which
 // catalogues it installed (the program's and Qt's own), and the decimal symbol it reads.
@@ -121,6 +120,13 @@ int CaptionRoom(const QAbstractButton &button) {
     return button.width() - 2 * frame - margin - glyph;
 }
 
+bool IsSolid(const QWidget *widget) {
+    const auto *text = qobject_cast<const QLabel *>(widget);
+    return qobject_cast<const QLineEdit *>(widget) ||
+           qobject_cast<const QAbstractButton *>(widget) ||
+           qobject_cast<const QGroupBox *>(widget) || (text && !text->text().isEmpty());
+}
+
 // The width a label has up to the first field, button, box or text to its right in the same
 // row, or up to its parent's edge.
 int LabelRoom(const QLabel &label) {
@@ -128,22 +134,17 @@ int LabelRoom(const QLabel &label) {
     const QRect place = label.geometry();
     int room = parent->width() - place.x();
     for (const QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const auto *text = qobject_cast<const QLabel *>(sibling);
-        const bool solid = qobject_cast<const QLineEdit *>(sibling) ||
-                           qobject_cast<const QAbstractButton *>(sibling) ||
-                           qobject_cast<const QGroupBox *>(sibling) ||
-                           (text && !text->text().isEmpty());
         const QRect other = sibling->geometry();
-        if (sibling != &label && solid && !sibling->isHidden() && other.x() > place.x() &&
-            other.top() <= place.bottom() && other.bottom() >= place.top())
+        if (sibling != &label && IsSolid(sibling) && !sibling->isHidden() &&
+            other.x() > place.x() && other.top() <= place.bottom() && other.bottom() >= place.top())
             room = std::min(room, other.x() - place.x());
     }
     return room;
 }
 
-// What of `widget`'s text does not fit, or an empty string. `englishWidth` is the width the
-// widget takes in English, which stands as it always has.
-QString Overflow(QWidget *widget, int englishWidth) {
+// What of `widget`'s text does not fit, or an empty string. `english` is where the widget stands
+// in English, which stays as it always was.
+QString Overflow(QWidget *widget, const QRect &english) {
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         const QString caption = WithoutMnemonic(button->text());
         const int needed = button->fontMetrics().horizontalAdvance(caption);
@@ -165,13 +166,26 @@ QString Overflow(QWidget *widget, int englishWidth) {
             return {};
         if (label->property("autoSize").toBool()) {
             // The label has sized itself to its text: it must leave room for the field, button
-            // or text beside it, and stay inside its parent, or do no worse than the English.
-            const int needed = label->width();
-            if (needed > LabelRoom(*label) && needed > englishWidth)
+            // or text beside it, or do no worse than the English; a wrapped text must stay
+            // within the frames around it and clear of what stands below it.
+            const QRect place = label->geometry();
+            if (place.width() > LabelRoom(*label) && place.width() > english.width())
                 return QStringLiteral("label \"%1\": %2 px in %3")
                     .arg(label->text())
-                    .arg(needed)
+                    .arg(place.width())
                     .arg(LabelRoom(*label));
+            for (const QWidget *sibling :
+                 label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const QRect other = sibling->geometry();
+                if (sibling == label || sibling->isHidden())
+                    continue;
+                if (!IsSolid(sibling) && other.contains(english) && !other.contains(place))
+                    return QStringLiteral("label \"%1\" leaves %2")
+                        .arg(label->text(), sibling->objectName());
+                if (IsSolid(sibling) && other.intersects(place) && !other.intersects(english))
+                    return QStringLiteral("label \"%1\" runs into %2")
+                        .arg(label->text(), sibling->objectName());
+            }
             return {};
         }
         const QRect room = label->contentsRect();
@@ -410,14 +424,14 @@ private slots:
         QFETCH(QString, language);
         // The English windows, as they stand: their sizes, and what each widget takes.
         QList<QSize> sizes;
-        QHash<QString, int> englishWidths;
+        QHash<QString, QRect> englishPlaces;
         {
             Windows english;
             for (QWidget *window : english.all()) {
                 sizes += window->size();
                 for (QWidget *widget : window->findChildren<QWidget *>())
-                    englishWidths.insert(window->objectName() + widget->objectName(),
-                                         widget->width());
+                    englishPlaces.insert(window->objectName() + widget->objectName(),
+                                         widget->geometry());
             }
         }
         const Language installed(language);
@@ -427,7 +441,7 @@ private slots:
         for (QWidget *window : windows.all()) {
             for (QWidget *widget : window->findChildren<QWidget *>()) {
                 const QString overflow = Overflow(
-                    widget, englishWidths.value(window->objectName() + widget->objectName()));
+                    widget, englishPlaces.value(window->objectName() + widget->objectName()));
                 if (!overflow.isEmpty())
                     overflows += window->objectName() + QStringLiteral(": ") + overflow;
             }
