@@ -14,34 +14,49 @@
 # armhf, and Qt for arm64, where the whole program and its package are built; and for the
 # Windows tree, the MinGW-w64 cross compiler, m4 (GMP's build needs it), Wine and NSIS. The
 # Windows tree's own libraries are built from Debian's sources by scripts/setup-windows.sh.
+#
+#   scripts/setup-tests.sh [--windows-libraries]
+#
+# --windows-libraries installs only what scripts/setup-windows.sh builds with, so that the test
+# command can start that long build before the rest is installed; a second call without it
+# installs the rest. Never run two at once: each may call apt-get.
 set -euo pipefail
 here="$(dirname "$0")"
 source "$here/lib/install-packages.sh"
-"$here/setup.sh"
 
-# The foreign architectures the cross-built core tests need packages of. After adding one,
-# install_packages below finds its packages missing and runs apt-get update first.
+# The foreign architectures the cross-built core tests need packages of, added before any
+# install so that the first apt-get update reads their package lists too. After adding one,
+# install_packages finds its packages missing and runs apt-get update first.
 for arch in arm64 armhf; do
     if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
         if [ "$(id -u)" -eq 0 ]; then dpkg --add-architecture "$arch"; else sudo dpkg --add-architecture "$arch"; fi
     fi
 done
 
+"$here/setup.sh"
+
+# What scripts/setup-windows.sh builds with, beside the host's Qt tools, CMake and Ninja of
+# scripts/setup.sh: the MinGW-w64 cross compiler, m4 for GMP's build, dpkg-dev for the source
+# packages, and GoogleTest, whose installed version names the source package it builds (GMP's
+# and MPFR's come with libmpfr-dev, Qt's with qt6-base-dev).
+install_packages g++-mingw-w64-x86-64-posix m4 dpkg-dev libgtest-dev
+[ "${1:-}" != --windows-libraries ] || exit 0
+
 install_packages \
-    googletest libgtest-dev libgmock-dev libbenchmark-dev \
+    googletest libgmock-dev libbenchmark-dev \
     clang libclang-rt-14-dev \
     xvfb xdotool x11-utils imagemagick jwm icewm python3 \
     sway xwayland x11-xserver-utils grim libwayland-dev libxkbcommon-dev \
     orca at-spi2-core dbus-x11 python3-pyatspi \
     qt6-gtk-platformtheme qt6ct adwaita-qt6 \
-    desktop-file-utils dpkg-dev file lintian appstream man-db devscripts diffoscope-minimal \
+    desktop-file-utils file lintian appstream man-db devscripts diffoscope-minimal \
     locales \
     ccache stress-ng git \
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \
     libc6:arm64 libstdc++6:arm64 libc6:armhf libstdc++6:armhf \
     libmpfr-dev:arm64 libgtest-dev:arm64 libmpfr-dev:armhf libgtest-dev:armhf \
     qt6-base-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64 \
-    g++-mingw-w64-x86-64-posix m4 wine wine64 nsis
+    wine wine64 nsis
 
 # The locales of the language tests (a German and a Polish user: decimal comma, their catalogues),
 # compiled into the system's locale archive where they are missing.

@@ -20,7 +20,17 @@ triplet=x86_64-w64-mingw32
 jobs="$(nproc)"
 mkdir -p "$cache/src"
 
-say() { printf 'setup-windows: %s\n' "$*"; }
+# Progress goes to the output, and each line also to the file descriptor that
+# TIPPLOMAT_PROGRESS_FD names, if any: a caller that keeps this script's output in a log (the test
+# command runs it in the background) reads there as each library starts, finishes or is found
+# built, and shows it.
+progress_fd="${TIPPLOMAT_PROGRESS_FD:-}"
+say() {
+    printf 'setup-windows: %s\n' "$*"
+    if [ -n "$progress_fd" ]; then
+        { printf '%s\n' "$*" >&"$progress_fd"; } 2>/dev/null || true
+    fi
+}
 
 # The source version of the package that installed $1 for this machine's own architecture.
 source_version() { dpkg-query -W -f='${source:Version}' "$1:$(dpkg --print-architecture)"; }
@@ -82,20 +92,26 @@ stage() {
     prefix="$cache/$name-$(key "$package" "$version" "$(declare -f "build_$name")" "$@")"
     printf -v "prefix_$name" '%s' "$prefix"
     if [ -f "$prefix/.complete" ]; then
-        say "$name $version: built already ($prefix)"
+        say "$name $version: found built in the cache ($prefix)"
         return
     fi
     say "$name $version: building into $prefix"
     local start=$SECONDS work="$cache/work/$name"
     rm -rf "$prefix" "$work"
     unpack "$package" "$version" "$work/src"
-    # Not inside an if: bash would ignore set -e in the recipe.
+    # Not inside an if: bash would ignore set -e in the recipe. The recipe's compilers do not
+    # hold the progress descriptor open: the caller's reader ends when this script does.
     set +e
-    (set -e && cd "$work" && "build_$name" "$work/src" "$prefix") > "$cache/$name.log" 2>&1
+    (
+        [ -z "$progress_fd" ] || exec {progress_fd}>&-
+        set -e && cd "$work" && "build_$name" "$work/src" "$prefix"
+    ) > "$cache/$name.log" 2>&1
     local status=$?
     set -e
     if [ $status -ne 0 ]; then
-        say "$name: failed; the end of $cache/$name.log:"
+        local took=$((SECONDS - start))
+        say "$name $version: failed after $((took / 60)) min $((took % 60)) s"
+        echo "setup-windows: the end of $cache/$name.log:" >&2
         tail -n 40 "$cache/$name.log" >&2
         exit 1
     fi
@@ -189,4 +205,4 @@ set(TIPPLOMAT_WINDOWS_PREFIXES
     "$prefix_qt")
 EOF
 mv "$cache/prefixes.cmake.new" "$cache/prefixes.cmake"
-say "the Windows libraries are in $cache"
+say "all of them ready in $cache"
