@@ -111,6 +111,9 @@ entry="$work/root/usr/share/applications/tipplomat.desktop"
 if [ -f "$entry" ]; then
     desktop-file-validate "$entry" || fail "desktop-file-validate refuses the menu entry"
     grep -qx 'Name=Tipplomat 2000' "$entry" || fail "menu entry's Name is not 'Tipplomat 2000'"
+    # The entry that the build translated, not its English source (translations.py checks
+    # every language; one stands for them here).
+    grep -q '^Comment\[de\]=.' "$entry" || fail "menu entry has no German Comment[de]"
     grep -qx 'Categories=Utility;' "$entry" || fail "menu entry is not in the Utility category"
     exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")"
     [ -x "$work/root/usr/bin/$exec_name" ] || fail "Exec=$exec_name is not a program in usr/bin"
@@ -223,6 +226,7 @@ if [ -f "${metainfo[0]}" ]; then
         fail "the metainfo does not launch tipplomat.desktop"
     grep -q "<release version=\"$version\"" "${metainfo[0]}" ||
         fail "the metainfo has no release $version"
+    grep -q '<summary xml:lang="de">.' "${metainfo[0]}" || fail "the metainfo has no German summary"
 else
     fail "usr/share/metainfo/<id>.metainfo.xml missing"
 fi

@@ -10,3 +10,6 @@ install_packages \
     libgl-dev libxcb1-dev qt6-wayland \
     libmpfr-dev gettext \
     fonts-liberation2
+# The build translates the AppStream file with msgfmt --xml (gettext), which reads AppStream's
+# rules for it (which elements to translate) from the appstream package.
+install_packages appstream

@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""The translations of the menu entry and of the AppStream file: one gettext catalogue per
+language in po/ (po/LINGUAS lists them), made from the English sources tipplomat.desktop.in and
+org.example.tipplomat.metainfo.xml.in. The build merges them in with msgfmt (CMakeLists.txt).
+
+    translations.py update                the template po/tipplomat.pot made anew from the
+                                          sources, and each catalogue merged with it
+    translations.py check-catalogues      each catalogue complete (no untranslated or fuzzy
+                                          entry) and in step with the sources
+    translations.py check-desktop FILE    the built menu entry valid, with every language
+    translations.py check-metainfo FILE   the built AppStream file valid, with every language
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PO_DIR = os.path.join(HERE, "po")
+TEMPLATE = os.path.join(PO_DIR, "tipplomat.pot")
+SOURCES = ["tipplomat.desktop.in", "org.example.tipplomat.metainfo.xml.in"]
+# The menu entry's keys that are translated; Name is the program's name, the same everywhere.
+DESKTOP_KEYS = ["GenericName", "Comment", "Keywords"]
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+failures = []
+
+
+def fail(message):
+    print(f"FAIL: {message}")
+    failures.append(message)
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, capture_output=True, text=True, **kwargs)
+
+
+def languages():
+    with open(os.path.join(PO_DIR, "LINGUAS"), encoding="utf-8") as linguas:
+        return [word for line in linguas for word in line.split("#")[0].split()]
+
+
+def make_template(output):
+    """xgettext over the sources, from this folder: references read tipplomat.desktop.in:5."""
+    keywords = ["-k"] + [f"-k{key}" for key in DESKTOP_KEYS]
+    result = run(["xgettext", "--from-code=UTF-8", "--add-comments=Translators:",
+                  "--package-name=tipplomat", "--copyright-holder=The Tipplomat developers",
+                  *keywords, "-o", output, *SOURCES], cwd=HERE)
+    if result.returncode != 0:
+        sys.exit(f"xgettext failed:\n{result.stderr}")
+
+
+def update():
+    make_template(TEMPLATE)
+    for language in languages():
+        catalogue = os.path.join(PO_DIR, f"{language}.po")
+        if os.path.exists(catalogue):
+            command = ["msgmerge", "--quiet", "--update", "--backup=none", catalogue, TEMPLATE]
+        else:
+            command = ["msginit", "--no-translator", f"--locale={language}", "-i", TEMPLATE,
+                       "-o", catalogue]
+        result = run(command)
+        if result.returncode != 0:
+            sys.exit(f"{' '.join(command)} failed:\n{result.stderr}")
+        print(f"{language}.po: {statistics(catalogue)[1]}")
+
+
+def statistics(catalogue):
+    result = run(["msgfmt", "--check", "--statistics", "-o", os.devnull, catalogue])
+    return result.returncode, " ".join(result.stderr.split())
+
+
+def same_messages(first, second, what):
+    """msgcmp both ways: every msgid of each file is in the other (translated or not)."""
+    for definitions, references in ((first, second), (second, first)):
+        result = run(["msgcmp", "--no-fuzzy-matching", "--use-untranslated", "--use-fuzzy",
+                      definitions, references])
+        if result.returncode != 0:
+            fail(f"{what}: {os.path.basename(references)} has messages that "
+                 f"{os.path.basename(definitions)} lacks:\n{result.stderr.strip()}")
+
+
+def check_catalogues():
+    listed = languages()
+    if not listed:
+        fail("po/LINGUAS lists no language")
+    present = sorted(name[:-3] for name in os.listdir(PO_DIR) if name.endswith(".po"))
+    for language in sorted(set(present) - set(listed)):
+        fail(f"po/{language}.po is not listed in po/LINGUAS, so the build leaves it out")
+    with tempfile.TemporaryDirectory() as scratch:
+        fresh = os.path.join(scratch, "sources.pot")
+        make_template(fresh)
+        same_messages(TEMPLATE, fresh, "po/tipplomat.pot against the sources")
+        for language in listed:
+            catalogue = os.path.join(PO_DIR, f"{language}.po")
+            if not os.path.exists(catalogue):
+                fail(f"po/{language}.po missing")
+                continue
+            code, counts = statistics(catalogue)
+            print(f"{language}.po: {counts}")
+            if code != 0:
+                fail(f"msgfmt --check refuses po/{language}.po: {counts}")
+            elif not re.fullmatch(r"\d+ translated messages?\.", counts):
+                fail(f"po/{language}.po is not fully translated: {counts}")
+            with open(catalogue, encoding="utf-8") as text:
+                if f'"Language: {language}\\n"' not in text.read():
+                    fail(f"po/{language}.po does not name {language} as its Language")
+            same_messages(catalogue, fresh, f"po/{language}.po against the sources")
+
+
+def desktop_entries(path):
+    entries = {}
+    with open(path, encoding="utf-8") as entry:
+        for line in entry:
+            if "=" in line and not line.startswith("#"):
+                key, value = line.rstrip("\n").split("=", 1)
+                entries[key] = value
+    return entries
+
+
+def check_desktop(path):
+    result = run(["desktop-file-validate", path])
+    output = (result.stdout + result.stderr).strip()
+    if result.returncode != 0 or output:
+        fail(f"desktop-file-validate: {output or 'exit code ' + str(result.returncode)}")
+    entries = desktop_entries(path)
+    listed = languages()
+    for key in DESKTOP_KEYS:
+        for language in listed:
+            value = entries.get(f"{key}[{language}]", "")
+            if not value.strip(";").strip():
+                fail(f"no {key}[{language}]")
+            elif value == entries.get(key):
+                fail(f"{key}[{language}] is the English text")
+    for language in listed:
+        keywords = entries.get(f"Keywords[{language}]", "")
+        # A list: each word ends with a semicolon, the last one too, and none is empty.
+        if keywords and (not keywords.endswith(";") or ";;" in keywords):
+            fail(f"Keywords[{language}] is no list of words each ending with ';': {keywords}")
+    localized = {key for key in entries if "[" in key}
+    stray = sorted(key for key in localized
+                   if key.split("[")[0] not in DESKTOP_KEYS
+                   or key.split("[")[1].rstrip("]") not in listed)
+    if stray:
+        fail(f"translated keys that should not be there: {', '.join(stray)}")
+    if entries.get("Name") != "Tipplomat 2000":
+        fail(f"Name is {entries.get('Name')!r}, not 'Tipplomat 2000'")
+    print(f"{path}: {len(localized)} translated keys for {' '.join(listed)}")
+
+
+def texts(elements):
+    return [" ".join("".join(element.itertext()).split()) for element in elements]
+
+
+def check_metainfo(path):
+    result = run(["appstreamcli", "validate", "--no-net", "--pedantic", path])
+    if result.returncode != 0:
+        fail(f"appstreamcli validate --pedantic:\n{result.stdout}{result.stderr}")
+    component = ElementTree.parse(path).getroot()
+    listed = languages()
+
+    def by_language(elements):
+        groups = {}
+        for element in elements:
+            groups.setdefault(element.get(XML_LANG), []).append(element)
+        return groups
+
+    # The program's name and its release notes stay in English; everything else a software
+    # centre shows is there once in English and once in each language.
+    for what, elements in (("name", component.findall("name")),
+                           ("release notes", component.findall("releases/release/description"))):
+        translated = sorted(set(by_language(elements)) - {None})
+        if translated:
+            fail(f"the {what} translated into {', '.join(translated)}")
+    for what, elements in (("summary", component.findall("summary")),
+                           ("description paragraph", component.findall("description/p")),
+                           ("keyword", component.findall("keywords/keyword"))):
+        groups = by_language(elements)
+        english = groups.pop(None, [])
+        if not english:
+            fail(f"no English {what}")
+        for language in listed:
+            translated = texts(groups.pop(language, []))
+            if len(translated) != len(english):
+                fail(f"{len(translated)} {what}(s) in {language}, {len(english)} in English")
+            if any(not text for text in translated):
+                fail(f"an empty {what} in {language}")
+        for language in sorted(groups):
+            fail(f"a {what} in {language}, which po/LINGUAS does not list")
+    # The paragraph that no software centre may leave out of the English description.
+    english = " ".join(texts(paragraph for paragraph in component.findall("description/p")
+                             if XML_LANG not in paragraph.attrib))
+    if "Never use it to decide whether you may drive" not in english:
+        fail("the English description lacks the warning not to decide by it whether to drive")
+    print(f"{path}: summary, description and keywords in English and {' '.join(listed)}")
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    command, arguments = sys.argv[1], sys.argv[2:]
+    actions = {"update": update, "check-catalogues": check_catalogues,
+               "check-desktop": check_desktop, "check-metainfo": check_metainfo}
+    if command not in actions:
+        sys.exit(__doc__)
+    actions[command](*arguments)
+    if failures:
+        sys.exit(f"{len(failures)} check(s) failed")
+
+
+if __name__ == "__main__":
+    main()
