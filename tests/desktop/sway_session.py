@@ -216,15 +216,14 @@ class SwaySession:
                 rect["height"] + title["height"])
 
     def activate(self, window):
-        """Gives a window the focus, as a click on it would."""
+        """Gives a window the focus, as a click on it would. Returns once sway has given the
+        window the keyboard: every key sent from then on goes to that window, in order.
+
+        Qt makes the window its active one only a round trip later, and keys typed at once reach
+        the window before that, as a quick hand's do; the program takes them as it takes keys in
+        its active window, so the walk does not wait for Qt."""
         self.swaymsg("[con_id=%s] focus" % window)
         wait_until(lambda: self.active_window() == window, 5, "the window to take the focus")
-        # Qt makes a Wayland window its active one only after a round trip to the compositor
-        # that follows the keyboard focus; a key that comes first reaches the window while Qt
-        # still counts the other one active, and its Alt+letter then finds no button. Nothing
-        # outside the program shows when Qt is done, so the walk gives it this long, as a
-        # person's hand does between a click and a key.
-        time.sleep(0.5)
 
     def send(self, command):
         self.keyboard.stdin.write(command + "\n")
