@@ -35,13 +35,17 @@ std::string MessageOf(const std::exception &error) {
     return error.what();
 }
 
-void ShowErrorBox(const std::exception &error) {
+void ShowErrorBox(const std::exception &error, QWidget *origin) {
     // A button held down by the mouse would stay grabbed under the box.
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    // QPointer: the box runs its own event loop, during which a window could go away.
-    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
-    const QPointer<QWidget> focus = QApplication::focusWidget();
+    // The handler's own window rather than the one Qt counts active: a key typed at once into a
+    // window just activated can come before Qt hears of the activation (on Wayland a round trip
+    // later), while another window still counts as active. QPointer: the box runs its own event
+    // loop, during which a window could go away.
+    const QPointer<QWidget> activeWindow = origin ? origin->window() : QApplication::activeWindow();
+    // The window's own focus widget, which it keeps while inactive too.
+    const QPointer<QWidget> focus = activeWindow ? activeWindow->focusWidget() : nullptr;
 
     const QString text = FromCoreText(WithFullStop(MessageOf(error)));
     if (!ShowSystemErrorBox(kApplicationTitle, text)) {

@@ -19,7 +19,8 @@ std::string MessageOf(const std::exception &error);
 
 // Shows the error box: application-modal, caption kApplicationTitle, the stop icon, one OK
 // button, the text as plain text (it may quote a number text the user typed). Afterwards the
-// window that was active is active again and the focus is back where it was.
-void ShowErrorBox(const std::exception &error);
+// window the error came from is active again and its focus is back where it was: `origin`, the
+// window whose handler failed, or where there is none, the window that was active.
+void ShowErrorBox(const std::exception &error, QWidget *origin = nullptr);
 
 } // namespace tipplomat

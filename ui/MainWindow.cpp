@@ -11,7 +11,10 @@
 #include "decimal4.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -35,9 +38,20 @@ MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
     describeForScreenReaders();
     connectHandlers();
     showBottleNumber();
+    // The weight field holds the focus from the start, entered: a key typed before the window
+    // system's activation reaches the program (on Wayland a round trip after the keyboard) goes
+    // into it, as it does once the window is active.
+    m_ui->weightEdit->setFocus(Qt::OtherFocusReason);
+    entered(m_ui->weightEdit, Qt::OtherFocusReason);
+    m_focusWhileInactive = m_ui->weightEdit;
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The platform window goes last, with QWidget's part, and reports the focus moves of the
+    // children going before it: by then this part of the window is gone.
+    if (QWindow *window = windowHandle())
+        disconnect(window, nullptr, this, nullptr);
+}
 
 void MainWindow::connectHandlers() {
     ConnectClick(m_ui->nextBottleButton, this, &MainWindow::addNextBottle);
@@ -144,19 +158,24 @@ void MainWindow::showBottleNumber() {
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn)
-        entered(static_cast<QLineEdit *>(watched), *static_cast<QFocusEvent *>(event));
+        entered(static_cast<QLineEdit *>(watched), static_cast<QFocusEvent *>(event)->reason());
     return DialogWindow::eventFilter(watched, event);
 }
 
-void MainWindow::entered(QLineEdit *field, const QFocusEvent &event) {
+bool MainWindow::isEntryField(const QObject *object) const {
+    return object == m_ui->weightEdit || object == m_ui->durationEdit ||
+           object == m_ui->percentEdit || object == m_ui->litresEdit;
+}
+
+void MainWindow::entered(QLineEdit *field, Qt::FocusReason reason) {
     // Getting the focus back with the window, or from a popup menu, is no entry into the field.
-    if (event.reason() == Qt::PopupFocusReason)
+    if (reason == Qt::PopupFocusReason)
         return;
-    if (event.reason() == Qt::ActiveWindowFocusReason && field == m_focusWhenDeactivated)
+    if (reason == Qt::ActiveWindowFocusReason && field == m_focusWhileInactive)
         return;
 
     const auto run = [this, field] { Dispatch([this, field] { selectOnEntry(field); }); };
-    if (event.reason() == Qt::MouseFocusReason)
+    if (reason == Qt::MouseFocusReason)
         // The click that gave the focus places the cursor after this event; the selection
         // follows once the click has been handled, or the cursor would undo it.
         QTimer::singleShot(0, field, run);
@@ -180,9 +199,35 @@ void MainWindow::showMarksOnFace() {
     }
 }
 
+void MainWindow::focusMovedInWindow(QObject *focus) {
+    // An active window's focus moves come as FocusIn events (eventFilter).
+    if (isActiveWindow())
+        return;
+    // In an inactive window Qt moves the window's focus without a FocusIn: so it does for a key
+    // that reaches the window before its activation (Tab, Enter's Next Bottle, Alt+N). The field
+    // is entered now, ahead of the keys typed next, which the selection must not take back.
+    QWidget *previous = m_focusWhileInactive;
+    m_focusWhileInactive = qobject_cast<QWidget *>(focus);
+    if (!isEntryField(focus) || focus == previous)
+        return;
+    // A click places its caret after the focus moves: a button held means a click.
+    entered(static_cast<QLineEdit *>(focus), QGuiApplication::mouseButtons() == Qt::NoButton
+                                                 ? Qt::OtherFocusReason
+                                                 : Qt::MouseFocusReason);
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    DialogWindow::showEvent(event);
+    // The window's focus moves, whether or not the window is active; its platform window exists
+    // from the first showing on.
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::focusObjectChanged, this, &MainWindow::focusMovedInWindow,
+                Qt::UniqueConnection);
+}
+
 void MainWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        m_focusWhenDeactivated = focusWidget();
+        m_focusWhileInactive = focusWidget();
     DialogWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         showMarksOnFace();

@@ -18,8 +18,8 @@
 
 #include <memory>
 
-class QFocusEvent;
 class QLineEdit;
+class QShowEvent;
 
 namespace Ui {
 class MainWindow;
@@ -58,11 +58,14 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     Decimal4 addEnteredBottle(AddBottleForm form);
     void connectHandlers();
-    void entered(QLineEdit *field, const QFocusEvent &event);
+    bool isEntryField(const QObject *object) const;
+    void entered(QLineEdit *field, Qt::FocusReason reason);
+    void focusMovedInWindow(QObject *focus);
     void showBottleNumber();
     void describeForScreenReaders();
     void describeBarFigure();
@@ -73,9 +76,10 @@ private:
     int m_bottleNumber = 1;
     // The figure that the bar last showed, for the bar's description.
     Decimal4 m_barFigure{};
-    // The field that had the focus when the window last became inactive: getting it back on
-    // reactivation is not an entry.
-    QPointer<QWidget> m_focusWhenDeactivated;
+    // Where the window's focus stands while the window is inactive: where it was when the window
+    // last became inactive, or where a key or the program moved it since. Getting it back with
+    // the activation is not an entry.
+    QPointer<QWidget> m_focusWhileInactive;
 };
 
 } // namespace tipplomat

@@ -436,19 +436,18 @@ def enter_in_the_bottle_fields_runs_next_bottle(program, main, scale):
         keys(*["Tab"] * tabs)
         type_text("x")
         keys("Return")
-        deadline = time.monotonic() + 2
-        box = []
-        while not box and time.monotonic() < deadline:
-            program.assert_running("after Enter in the %s field" % field)
-            box = program.windows(ERROR_TITLE)
-            time.sleep(0.05)
-        if not box:
-            problems.append("Enter in the %s field did nothing" % field)
-        else:
-            program.screenshot("enter-in-%s" % field, box[0])
-            keys("Return")
-            program.wait_until_gone(ERROR_TITLE)
-            program.wait_until_active(main, MAIN_TITLE)
+        # The box must come, and it comes when the program has built it: on a busy machine,
+        # under a sanitizer, that has taken 6 s. Until the box is there, every further key would
+        # go to a window that the box then blocks, and be lost.
+        try:
+            box = program.wait_for_window(ERROR_TITLE)
+        except Failure as failure:
+            problems.append("Enter in the %s field did nothing: %s" % (field, failure))
+            break
+        program.screenshot("enter-in-%s" % field, box)
+        keys("Return")
+        program.wait_until_gone(ERROR_TITLE)
+        program.wait_until_active(main, MAIN_TITLE)
         keys("alt+n")
     return "; ".join(problems) or None
 

@@ -36,7 +36,7 @@ def tools(xwayland):
     if os.geteuid() == 0:
         needed += ["setpriv", "unshare"]
     if xwayland:
-        needed += ["Xwayland", "xhost"]
+        needed += ["Xwayland", "xhost", "xdotool"]
     return needed
 
 
@@ -193,10 +193,20 @@ class SwaySession:
                 if node["pid"] == pid and node.get("name") == title]
 
     def active_window(self):
+        """The window that sway has given the keyboard. An X11 window counts only once the X
+        server has given it the input focus too: Xwayland hands keys to the X input focus, which
+        sway's window manager sets a request later, and until then to the window before."""
         for node in self.views():
             if node.get("focused"):
+                if node.get("shell") == "xwayland" and self.x_input_focus() != str(node["window"]):
+                    return None
                 return str(node["id"])
         return None
+
+    def x_input_focus(self):
+        result = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                                env=dict(os.environ, DISPLAY=self.x_display))
+        return result.stdout.strip()
 
     def window_title(self, window):
         return self.view(window).get("name")
@@ -216,15 +226,15 @@ class SwaySession:
                 rect["height"] + title["height"])
 
     def activate(self, window):
-        """Gives a window the focus, as a click on it would."""
+        """Gives a window the focus, as a click on it would. Returns once sway has given the
+        window the keyboard (active_window): every key sent from then on goes to that window, in
+        order.
+
+        Qt makes the window its active one only a round trip later, and keys typed at once reach
+        the window before that, as a quick hand's do; the program takes them as it takes keys in
+        its active window, so the walk does not wait for Qt."""
         self.swaymsg("[con_id=%s] focus" % window)
         wait_until(lambda: self.active_window() == window, 5, "the window to take the focus")
-        # Qt makes a Wayland window its active one only after a round trip to the compositor
-        # that follows the keyboard focus; a key that comes first reaches the window while Qt
-        # still counts the other one active, and its Alt+letter then finds no button. Nothing
-        # outside the program shows when Qt is done, so the walk gives it this long, as a
-        # person's hand does between a click and a key.
-        time.sleep(0.5)
 
     def send(self, command):
         self.keyboard.stdin.write(command + "\n")

@@ -47,8 +47,9 @@ struct ProgramWindowsUnderTest {
     InfoWindowParts infoUi;
 
     // Builds the windows afresh (any earlier ones go first) and shows the main window in front;
-    // false when it did not become the active window.
-    bool openProgramWindows() {
+    // false when it did not become the active window. With `untilActive` false it returns at once,
+    // the window's activation still to be handled.
+    bool openProgramWindows(bool untilActive = true) {
         closeProgramWindows();
         windows = createProgramWindows();
         mainWindow = &windows->mainWindow();
@@ -58,7 +59,7 @@ struct ProgramWindowsUnderTest {
         resultUi = ResultWindowParts(resultWindow);
         infoUi = InfoWindowParts(infoWindow);
         mainWindow->showInFront();
-        return QTest::qWaitForWindowActive(mainWindow);
+        return !untilActive || QTest::qWaitForWindowActive(mainWindow);
     }
 
     void closeProgramWindows() {

@@ -145,6 +145,17 @@ class MainWindowTest : public QObject, uitest::ProgramWindowsUnderTest {
                type(mainUi.percentEdit, percent) && type(mainUi.litresEdit, litres);
     }
 
+    // A key press and release as the window system hands them to the main window, with nothing
+    // else handled in between: QTest's key functions turn the event loop after every event, which
+    // would let a pending activation through.
+    void keyFromTheWindowSystem(QKeyCombination key) {
+        QString text;
+        if (const char ascii = QTest::keyToAscii(key.key()))
+            text = QString(QLatin1Char(ascii));
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(window(), type, key.key(), key.keyboardModifiers(), text);
+    }
+
     void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     void run(Command command) {
@@ -993,6 +1004,81 @@ private slots:
         QVERIFY(uitest::showActive(mainWindow));
         QCOMPARE(QApplication::focusWidget(), mainUi.litresEdit);
         QVERIFY(!mainUi.litresEdit->hasSelectedText());
+    }
+
+    // On Wayland the program hears that its window is active only a round trip after the
+    // compositor has given the window the keyboard, and keys typed at once reach the window before
+    // that: a click on the window or the close of the error box, and then a Tab and a number. Here
+    // the activation is queued and the keys come through the window system ahead of it; each must
+    // land where it would in an active window, and none may be taken back by the activation.
+    void keysAheadOfTheActivationLandAsTyped_data() {
+        QTest::addColumn<bool>("atStart"); // the window's first showing, else back from Info
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        const int tab = Qt::Key_Tab, five = Qt::Key_5, zero = Qt::Key_0;
+        QTest::newRow("at start, typing") << true << QList<int>{Qt::Key_7, five} << "weightEdit"
+                                          << "75";
+        QTest::newRow("at start, Tab and typing")
+            << true << QList<int>{tab, five, zero} << "durationEdit"
+            << "50";
+        QTest::newRow("Tab and typing") << false << QList<int>{tab, five, zero} << "durationEdit"
+                                        << "50";
+        QTest::newRow("Shift+Tab and typing")
+            << false << QList<int>{(Qt::SHIFT | Qt::Key_Backtab).toCombined(), five} << "litresEdit"
+            << "5";
+        QTest::newRow("Enter (Next Bottle) and typing")
+            << false << QList<int>{Qt::Key_Return, Qt::Key_4, zero} << "percentEdit"
+            << "40";
+        QTest::newRow("Tab, Alt+N (New test) and typing")
+            << false << QList<int>{tab, (Qt::ALT | Qt::Key_N).toCombined(), Qt::Key_8, zero}
+            << "weightEdit"
+            << "80";
+    }
+    void keysAheadOfTheActivationLandAsTyped() {
+        QFETCH(bool, atStart);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        if (atStart) {
+            QVERIFY(openProgramWindows(false));
+        } else {
+            // Alt+I leaves the main window's focus in the weight field.
+            QVERIFY(type(mainUi.weightEdit, "70"));
+            key(Qt::Key_I, Qt::AltModifier);
+            QVERIFY(QTest::qWaitForWindowActive(infoWindow));
+            mainWindow->activateWindow();
+        }
+        QVERIFY(!mainWindow->isActiveWindow());
+        for (int combined : keys)
+            keyFromTheWindowSystem(QKeyCombination::fromCombined(combined));
+        QVERIFY(!mainWindow->isActiveWindow()); // the keys did come first
+
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+        auto *edit = child<QLineEdit>(mainWindow, field);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), text);
+        // Typing goes on after what was typed, rather than over it.
+        keyFromTheWindowSystem(Qt::Key_1);
+        QCOMPARE(edit->text(), text + QLatin1Char('1'));
+    }
+
+    // A key ahead of the activation can also fail: the error box then belongs to the window the
+    // key was typed into, which is active again afterwards with the focus where it was, rather
+    // than the window that Qt still counted active.
+    void anErrorAheadOfTheActivationReturnsToItsWindow() {
+        QVERIFY(type(mainUi.weightEdit, "7x"));
+        key(Qt::Key_I, Qt::AltModifier);
+        QVERIFY(QTest::qWaitForWindowActive(infoWindow));
+        mainWindow->activateWindow();
+        fixture.expectBox();
+        keyFromTheWindowSystem(Qt::Key_Return);
+        QVERIFY(fixture.waitForBoxes(1));
+        QCOMPARE(fixture.answeredBoxes().at(0).text, ConvertErrorText("7x"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), mainWindow);
+        QCOMPARE(QApplication::focusWidget(), mainUi.weightEdit);
+        QCOMPARE(state().bottle, 1);
     }
 
     void aSeparatorChangeRewritesTheTotalOnly() {
