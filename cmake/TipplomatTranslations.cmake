@@ -39,12 +39,12 @@ function(tipplomat_add_translations target)
         get_filename_component(source ${source} ABSOLUTE)
         list(APPEND sources ${source})
     endforeach()
-    set(TIPPLOMAT_LUPDATE_COMMAND ${TIPPLOMAT_LUPDATE} -silent -no-obsolete -locations none
-        -source-language en ${sources} -ts PARENT_SCOPE)
+    set(lupdate ${TIPPLOMAT_LUPDATE} -silent -no-obsolete -locations none -source-language en
+        ${sources} -ts)
+    set(TIPPLOMAT_LUPDATE_COMMAND ${lupdate} PARENT_SCOPE)
     set(TIPPLOMAT_TS_FILES ${ts_files} PARENT_SCOPE)
     add_custom_target(update_translations
-        COMMAND ${TIPPLOMAT_LUPDATE} -silent -no-obsolete -locations none -source-language en
-            ${sources} -ts ${ts_files}
+        COMMAND ${lupdate} ${ts_files}
         COMMENT "Refreshing the catalogues from the code"
         VERBATIM)
 endfunction()
