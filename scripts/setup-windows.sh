@@ -189,11 +189,14 @@ build_qt() {
     cmake --install build
 }
 
+# Qt first: it takes nine tenths of the time, and its parallel compile uses the cores that the
+# caller's package installs and window tests leave idle; the three small libraries (one serial
+# configure script each) come after it.
 qt_patches="$(cat "$repo"/packaging/windows/qt-patches/*.patch 2>/dev/null || true)"
+stage qt qt6-base "$(source_version qt6-base-dev)" "$qt_patches"
 stage gmp gmp "$(source_version libgmp-dev)"
 stage mpfr mpfr4 "$(source_version libmpfr-dev)" "$prefix_gmp"
 stage googletest googletest "$(source_version libgtest-dev)"
-stage qt qt6-base "$(source_version qt6-base-dev)" "$qt_patches"
 
 # What the Windows toolchain file adds to CMake's search: every library's prefix.
 cat > "$cache/prefixes.cmake.new" <<EOF

@@ -14,7 +14,7 @@
 # The installed program runs under the test's own locale, so that Alt+C stays its Close button.
 #
 # Runs inside tests/wine/session.sh (the tree's Wine prefix and an X server for the program).
-set -euo pipefail
+set -Eeuo pipefail
 installer="$1"
 script="$2"
 language="$3"
@@ -23,6 +23,8 @@ export WINEPREFIX="${TIPPLOMAT_WINEPREFIX:?run inside tests/wine/session.sh}" WI
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tipplomat2000'
 
 fail() { echo "FAIL: $*"; exit 1; }
+# A command that fails where no check names it still says which one it was.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" ended with exit status $?"' ERR
 # Runs a command under LOCALE, if one is given.
 in_locale() {
     if [ -n "$locale" ]; then
