@@ -12,6 +12,7 @@ org.example.tipplomat.metainfo.xml.in. The build merges them in with msgfmt (CMa
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -52,8 +53,20 @@ def make_template(output):
         sys.exit(f"xgettext failed:\n{result.stderr}")
 
 
+def without_creation_date(path):
+    with open(path, encoding="utf-8") as template:
+        return [line for line in template if not line.startswith('"POT-Creation-Date:')]
+
+
 def update():
-    make_template(TEMPLATE)
+    # The template is replaced only when its messages change: a new date alone would leave
+    # every catalogue's header changed too, and the tree dirty after each refresh.
+    with tempfile.TemporaryDirectory() as scratch:
+        fresh = os.path.join(scratch, "tipplomat.pot")
+        make_template(fresh)
+        if (not os.path.exists(TEMPLATE)
+                or without_creation_date(fresh) != without_creation_date(TEMPLATE)):
+            shutil.copyfile(fresh, TEMPLATE)
     for language in languages():
         catalogue = os.path.join(PO_DIR, f"{language}.po")
         if os.path.exists(catalogue):
