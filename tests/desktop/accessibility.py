@@ -25,6 +25,7 @@ program through that command (qemu-user, for a program built for another CPU). E
 is missing or the program is not part of the tree yet, so that CTest reports a skip.
 """
 
+import contextlib
 import json
 import os
 import re
@@ -93,6 +94,36 @@ class SessionBus:
             os.kill(self.pid, 15)
         except ProcessLookupError:
             pass
+
+
+def pyatspi_missing():
+    """Why the walks cannot read the accessibility bus here, or None if they can."""
+    if subprocess.run([SYSTEM_PYTHON, "-c", "import pyatspi"],
+                      capture_output=True).returncode != 0:
+        return "missing pyatspi under %s (scripts/setup-tests.sh installs it)" % SYSTEM_PYTHON
+    return None
+
+
+@contextlib.contextmanager
+def accessible_desktop(prefix, window_manager, **environment):
+    """A desktop with WINDOW_MANAGER and the accessibility bus, for the body of a with: the
+    program, the buses and Orca share one temporary home and runtime folder, which it yields.
+    ENVIRONMENT is set for all of them."""
+    with tempfile.TemporaryDirectory(prefix=prefix) as workdir:
+        runtime = os.path.join(workdir, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        os.environ.update(HOME=workdir, XDG_RUNTIME_DIR=runtime,
+                          XDG_CONFIG_HOME=os.path.join(workdir, "config"), **environment)
+        desktop = bus = None
+        try:
+            desktop = Desktop(workdir, window_manager)
+            bus = SessionBus(workdir)
+            yield workdir
+        finally:
+            if bus:
+                bus.close()
+            if desktop:
+                desktop.close()
 
 
 class ScreenReader:
@@ -377,29 +408,15 @@ def main():
     args, check = harness.args, harness.check
     if not harness.ready(TOOLS):
         return SKIP
-    if subprocess.run([SYSTEM_PYTHON, "-c", "import pyatspi"],
-                      capture_output=True).returncode != 0:
-        print("missing pyatspi under %s (scripts/setup-tests.sh installs it)" % SYSTEM_PYTHON)
+    if pyatspi_missing():
+        print(pyatspi_missing())
         return SKIP
-    with tempfile.TemporaryDirectory(prefix="tipplomat-accessibility-") as workdir:
-        runtime = os.path.join(workdir, "runtime")
-        os.makedirs(runtime, mode=0o700)
-        # Orca, the buses and the program share one home and runtime folder.
-        os.environ.update(HOME=workdir, XDG_RUNTIME_DIR=runtime,
-                          XDG_CONFIG_HOME=os.path.join(workdir, "config"))
-        desktop = bus = None
-        try:
+    try:
+        with accessible_desktop("tipplomat-accessibility-", "jwm") as workdir:
             command = shlex.split(args.emulator) + [args.program or install(args.build, workdir)]
-            desktop = Desktop(workdir, "jwm")
-            bus = SessionBus(workdir)
             run_calculation(command, workdir, args.shots, check)
-        except Failure as failure:
-            check(False, str(failure))
-        finally:
-            if bus:
-                bus.close()
-            if desktop:
-                desktop.close()
+    except Failure as failure:
+        check(False, str(failure))
     return harness.exit_code()
 
 

@@ -26,7 +26,6 @@ import re
 import shlex
 import subprocess
 import sys
-import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
@@ -34,7 +33,7 @@ import xml.etree.ElementTree as ElementTree
 sys.dont_write_bytecode = True
 from acceptance import (ERROR_TITLE, MAIN_TITLE, Desktop, Failure, Program, install, keys,
                         type_text)
-from accessibility import SYSTEM_PYTHON, TOOLS, SessionBus, nodes, window_tree
+from accessibility import TOOLS, accessible_desktop, nodes, pyatspi_missing, window_tree
 from harness import SKIP, Harness
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -178,34 +177,22 @@ def main():
     args, check = harness.args, harness.check
     if not harness.ready(TOOLS + ["icewm"]):
         return SKIP
-    if subprocess.run([SYSTEM_PYTHON, "-c", "import pyatspi"],
-                      capture_output=True).returncode != 0:
-        print("missing pyatspi under %s (scripts/setup-tests.sh installs it)" % SYSTEM_PYTHON)
+    if pyatspi_missing():
+        print(pyatspi_missing())
         return SKIP
     if not locale_exists(args.locale):
         print("the locale %s is not compiled (scripts/setup-tests.sh makes it)" % args.locale)
         return SKIP
-    with tempfile.TemporaryDirectory(prefix="tipplomat-language-") as workdir:
-        runtime = os.path.join(workdir, "runtime")
-        os.makedirs(runtime, mode=0o700)
-        os.environ.update(HOME=workdir, XDG_RUNTIME_DIR=runtime,
-                          XDG_CONFIG_HOME=os.path.join(workdir, "config"),
-                          LANG=args.locale, LC_ALL=args.locale)
-        os.environ.pop("LANGUAGE", None)
-        desktop = bus = None
-        try:
+    # The user's language is the locale's alone: LANGUAGE would come before it.
+    os.environ.pop("LANGUAGE", None)
+    try:
+        with accessible_desktop("tipplomat-language-", "icewm", LANG=args.locale,
+                                LC_ALL=args.locale) as workdir:
             command = shlex.split(args.emulator) + [args.program or install(args.build, workdir)]
-            desktop = Desktop(workdir, "icewm")
-            bus = SessionBus(workdir)
             walk(command, workdir, args.shots, args.language, check)
             print("language walk (%s): done" % args.language)
-        except Failure as failure:
-            check(False, str(failure))
-        finally:
-            if bus:
-                bus.close()
-            if desktop:
-                desktop.close()
+    except Failure as failure:
+        check(False, str(failure))
     return harness.exit_code()
 
 
