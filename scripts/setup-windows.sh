@@ -65,33 +65,43 @@ SOURCES
     (cd "$cache/src" && apt-get "${options[@]}" -qq source --download-only "$1=$2")
 }
 
-# Unpacks the upstream tarball of source package $1 at version $2 into a fresh folder $3.
+# The upstream tarball of source package $1 at version $2 in the cache, if it is there.
+tarball() {
+    ls "$cache/src/${1}_$(upstream_version "$2").orig.tar."* 2>/dev/null | head -n 1 || true
+}
+
+# Downloads the sources of package $1 at version $2, unless the cache has them.
+fetch() {
+    [ -z "$(tarball "$1" "$2")" ] || return 0
+    say "downloading the $1 $2 sources"
+    apt_source "$1" "$2"
+}
+
+# Unpacks the sources of package $1 at version $2 (fetched) into a fresh folder $3.
 unpack() {
-    local package="$1" version="$2" into="$3" tarball
-    tarball="$(ls "$cache/src/${package}_$(upstream_version "$version").orig.tar."* 2>/dev/null | head -n 1 || true)"
-    if [ -z "$tarball" ]; then
-        say "downloading the $package $version sources"
-        apt_source "$package" "$version"
-        tarball="$(ls "$cache/src/${package}_$(upstream_version "$version").orig.tar."* | head -n 1)"
-    fi
-    rm -rf "$into"
-    mkdir -p "$into"
-    tar -xf "$tarball" -C "$into" --strip-components=1
+    rm -rf "$3"
+    mkdir -p "$3"
+    tar -xf "$(tarball "$1" "$2")" -C "$3" --strip-components=1
 }
 
 compiler="$($triplet-g++-posix --version | head -n 1)"
 key() { printf '%s\n' "$compiler" "$@" | sha256sum | cut -c1-16; }
 
-# Runs build_<name> into $cache/<name>-<key> unless that folder is complete already, and sets
-# prefix_<name> to it. The key covers the source version, the compiler, the recipe (the body of
-# build_<name>) and whatever else the caller passes.
-stage() {
+# The folder that build_<name> installs into: $cache/<name>-<key>, where the key covers the source
+# version, the compiler, the recipe (the body of build_<name>) and whatever else is passed.
+prefix_of() {
     local name="$1" package="$2" version="$3"
     shift 3
-    local prefix
-    prefix="$cache/$name-$(key "$package" "$version" "$(declare -f "build_$name")" "$@")"
-    printf -v "prefix_$name" '%s' "$prefix"
-    if [ -f "$prefix/.complete" ]; then
+    printf '%s' "$cache/$name-$(key "$package" "$version" "$(declare -f "build_$name")" "$@")"
+}
+
+built() { [ -f "$1/.complete" ]; }
+
+# Runs build_<name> from the sources of PACKAGE at VERSION (fetched) into PREFIX, unless that
+# folder is complete already.
+stage() {
+    local name="$1" package="$2" version="$3" prefix="$4"
+    if built "$prefix"; then
         say "$name $version: found built in the cache ($prefix)"
         return
     fi
@@ -189,14 +199,36 @@ build_qt() {
     cmake --install build
 }
 
-# Qt first: it takes nine tenths of the time, and its parallel compile uses the cores that the
-# caller's package installs and window tests leave idle; the three small libraries (one serial
-# configure script each) come after it.
+qt_version="$(source_version qt6-base-dev)"
+gmp_version="$(source_version libgmp-dev)"
+mpfr_version="$(source_version libmpfr-dev)"
+googletest_version="$(source_version libgtest-dev)"
 qt_patches="$(cat "$repo"/packaging/windows/qt-patches/*.patch 2>/dev/null || true)"
-stage qt qt6-base "$(source_version qt6-base-dev)" "$qt_patches"
-stage gmp gmp "$(source_version libgmp-dev)"
-stage mpfr mpfr4 "$(source_version libmpfr-dev)" "$prefix_gmp"
-stage googletest googletest "$(source_version libgtest-dev)"
+prefix_qt="$(prefix_of qt qt6-base "$qt_version" "$qt_patches")"
+prefix_gmp="$(prefix_of gmp gmp "$gmp_version")"
+prefix_mpfr="$(prefix_of mpfr mpfr4 "$mpfr_version" "$prefix_gmp")"
+prefix_googletest="$(prefix_of googletest googletest "$googletest_version")"
+
+# The sources of what is to be built first, one download at a time: the private apt state above
+# takes no lock.
+if ! built "$prefix_qt"; then fetch qt6-base "$qt_version"; fi
+if ! built "$prefix_gmp"; then fetch gmp "$gmp_version"; fi
+if ! built "$prefix_mpfr"; then fetch mpfr4 "$mpfr_version"; fi
+if ! built "$prefix_googletest"; then fetch googletest "$googletest_version"; fi
+
+# Qt takes nine tenths of the time. The three small libraries build beside it rather than after
+# it: their serial configure scripts then fill the time that the caller's package installs and
+# window tests leave idle, not the end of the run. Whatever ends this script waits for them, so
+# that no compile outlives it.
+(
+    stage gmp gmp "$gmp_version" "$prefix_gmp"
+    stage mpfr mpfr4 "$mpfr_version" "$prefix_mpfr"
+    stage googletest googletest "$googletest_version" "$prefix_googletest"
+) &
+small_libraries=$!
+trap 'wait' EXIT
+stage qt qt6-base "$qt_version" "$prefix_qt"
+wait "$small_libraries" || exit 1
 
 # What the Windows toolchain file adds to CMake's search: every library's prefix.
 cat > "$cache/prefixes.cmake.new" <<EOF

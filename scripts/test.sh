@@ -6,9 +6,9 @@
 # (build-arm64), every test of it under qemu-aarch64: the core,
 # the windows, the program on Xvfb and its arm64 Debian package. Then the core and its tests
 # cross-built for armhf, under qemu-arm (CTest label "cross"): the same figures on every machine.
-# Then the program cross-built for 64-bit Windows (build-windows), its tests under Wine.
-# Finally the release packages of the last commit, built twice in two fresh clones, must be
-# byte-identical (scripts/check-reproducible.sh).
+# Then the release packages of the last commit, built twice in two fresh clones, must be
+# byte-identical (scripts/check-reproducible.sh). Finally the program cross-built for 64-bit
+# Windows (build-windows), its tests under Wine.
 #
 # The trees after the first compile through ccache, so that a second run on the same machine
 # recompiles only what changed.
@@ -79,6 +79,10 @@ stage build-arm-linux-gnueabihf "configure and build" build_tree build-arm-linux
 stage build-arm-linux-gnueabihf tests ctest --test-dir build-arm-linux-gnueabihf -L cross \
     --output-on-failure
 
+# The Debian packages built twice, before the Windows tree: on a fresh machine Qt for Windows is
+# still building in the background, and this is work the cores can share with it.
+stage reproducibility "the packages built twice in fresh clones" ./scripts/check-reproducible.sh
+
 # The whole program cross-built for 64-bit Windows, every test of it under Wine (CTest label
 # "windows"): the core's figures, the windows offscreen, the regional settings and the error box
 # on Qt's windows platform, and the installer with the program it installs.
@@ -97,5 +101,4 @@ stage build-windows "configure and build" build_tree build-windows --no-warn-unu
 stage build-windows tests \
     tests/wine/session.sh build-windows ctest --test-dir build-windows --output-on-failure
 
-stage reproducibility "the packages built twice in fresh clones" ./scripts/check-reproducible.sh
 stage_line "every stage passed"
