@@ -11,6 +11,7 @@
 #include "UiFixture.h"
 
 #include "Application.h"
+#include "DialogWindow.h"
 #include "Dispatch.h"
 #include "ErrorBox.h"
 #include "InfoWindow.h"
@@ -117,6 +118,11 @@ void ActAsUser() {
     Report(QStringLiteral("direction: ") +
            (leftToRight ? QStringLiteral("left to right") : QStringLiteral("right to left")));
     Report(QStringLiteral("style: ") + QApplication::style()->name());
+    // The windows' font, and the desktop's for Qt's own windows, once start-up is over.
+    Report(QStringLiteral("window font: %1 %2 px")
+               .arg(mainUi.weightEdit->font().family())
+               .arg(mainUi.weightEdit->font().pixelSize()));
+    Report(QStringLiteral("application font: ") + QApplication::font().toString());
 
     const QStringList plan = g_childPlan.split(QLatin1Char(','));
     if (plan.contains(QStringLiteral("hangs")))
@@ -287,6 +293,10 @@ private slots:
             QStringLiteral("caption: 1. Bottle"),
             QStringLiteral("direction: left to right"),
             QStringLiteral("style: ") + QApplication::style()->name(),
+            QStringLiteral("window font: %1 %2 px")
+                .arg(tipplomat::DialogWindow::windowFont().family())
+                .arg(tipplomat::DialogWindow::windowFont().pixelSize()),
+            QStringLiteral("application font: ") + QApplication::font().toString(),
             QStringLiteral("shown: result %1, info %1").arg(int(othersShown)),
             QStringLiteral("total: ") + (othersShown ? "0.398" : "0"),
             QStringLiteral("closed"),
