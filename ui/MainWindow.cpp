@@ -60,9 +60,12 @@ void MainWindow::connectHandlers() {
     ConnectClick(m_ui->infoButton, this, &MainWindow::showInfo);
     // The close button has no handler: its Close kind closes the window, which ends the program.
 
-    for (QLineEdit *field :
-         {m_ui->weightEdit, m_ui->durationEdit, m_ui->percentEdit, m_ui->litresEdit})
+    for (QLineEdit *field : entryFields())
         field->installEventFilter(this);
+}
+
+std::array<QLineEdit *, 4> MainWindow::entryFields() const {
+    return {m_ui->weightEdit, m_ui->durationEdit, m_ui->percentEdit, m_ui->litresEdit};
 }
 
 void MainWindow::addNextBottle() {
@@ -163,8 +166,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool MainWindow::isEntryField(const QObject *object) const {
-    return object == m_ui->weightEdit || object == m_ui->durationEdit ||
-           object == m_ui->percentEdit || object == m_ui->litresEdit;
+    const auto fields = entryFields();
+    return std::find(fields.begin(), fields.end(), object) != fields.end();
 }
 
 void MainWindow::entered(QLineEdit *field, Qt::FocusReason reason) {

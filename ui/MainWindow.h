@@ -16,6 +16,7 @@
 
 #include <QPointer>
 
+#include <array>
 #include <memory>
 
 class QLineEdit;
@@ -63,6 +64,8 @@ protected:
 private:
     Decimal4 addEnteredBottle(AddBottleForm form);
     void connectHandlers();
+    // The four fields the user types figures into, with the focus rules of entering a field.
+    std::array<QLineEdit *, 4> entryFields() const;
     bool isEntryField(const QObject *object) const;
     void entered(QLineEdit *field, Qt::FocusReason reason);
     void focusMovedInWindow(QObject *focus);
