@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Zmiennoprzecinkowe dzielenie przez zero</translation>
+        <translation>Dzielenie zmiennoprzecinkowe przez zero</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>litre(s)</source>
-        <translation>litr(y)</translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>C&amp;alculate now</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>N&amp;ext Bottle</source>
-        <translation>Nowa &amp;butelka</translation>
+        <translation>&amp;Kolejna</translation>
     </message>
     <message>
         <source>&amp;Info</source>
@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Możesz prowadzić, ile chcesz, bez żadnych problemów. Ale pamiętaj: napijesz się jeszcze i też będziesz mieć za dużo alkoholu we krwi. Twoje promile: %1.</translation>
+        <translation>Możesz prowadzić, ile chcesz, bez żadnych problemów. Ale pamiętaj: jeszcze jeden kieliszek i też będziesz mieć za dużo alkoholu we krwi. Twoje promile: %1.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Oj, masz w czubie: zostaw auto i rower tam, gdzie stoją, i wracaj pieszo albo niech trzeźwy kumpel cię odwiezie. Twoje promile: %1.</translation>
+        <translation>Jesteś pijany: zostaw auto i rower tam, gdzie stoją, i wracaj do domu pieszo albo niech trzeźwy kumpel cię odwiezie. Twoje promile: %1.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hej, nie możesz wiedzieć, ile tego było, bo już nie pamiętasz, co się działo. Powinien ci się urwać film na dobre. Twoje promile: %1.</translation>
+        <translation>Hej, nie możesz wiedzieć, ile tego było, bo już nie pamiętasz, co się działo. Musiał ci się porządnie urwać film. Twoje promile: %1.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
