@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>blackouts</source>
-        <translation>okno</translation>
+        <translation>výpadky paměti</translation>
     </message>
     <message>
         <source>death</source>
@@ -75,11 +75,11 @@
     </message>
     <message>
         <source>Please enter how much did you drink from this bottle:</source>
-        <translation>Zadejte vypité množství z této láhve:</translation>
+        <translation>Zadejte, kolik se z této láhve vypilo:</translation>
     </message>
     <message>
         <source>litre(s)</source>
-        <translation>litr(ů)</translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>C&amp;alculate now</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hej, tohle nemůžete vědět, protože si už nepamatujete, co se dělo. To je na pořádné okno. Máte %1 promile.</translation>
+        <translation>Hej, že to bylo tolik, vědět nemůžete, protože si už nepamatujete, co se dělo. Muselo to být pořádné okno. Máte %1 promile.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Hej, nehrajte si s tímhle alkoholmetrem. Po takové dávce by s vámi už měl být konec (všimněte si toho „měl by“). Máte %1 promile.</translation>
+        <translation>Hej, nehrajte si s tímhle měřičem alkoholu. Po takové dávce by s vámi už měl být konec (všimněte si toho „měl by“). Máte %1 promile.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>

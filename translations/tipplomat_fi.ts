@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Voit ajaa niin kauan kuin haluat, ilman mitään ongelmia. Mutta muista: vielä yksi juoma, niin sinullakin on liikaa alkoholia veressä. Promillelukemasi on jo %1.</translation>
+        <translation>Voit ajaa niin kauan kuin haluat ilman mitään ongelmia. Mutta muista: vielä yksi juoma, niin sinullakin on liikaa alkoholia veressä. Promillelukemasi on jo %1.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hei, et voi tietää juoneesi noin paljon, koska et enää muista, mitä tapahtui. Sinulla pitäisi olla kunnon muistikatko. Promillelukemasi on %1.</translation>
+        <translation>Hei, et voi tietää juoneesi noin paljon, koska et enää muista, mitä tapahtui. Sinulla on täytynyt olla kunnon muistikatko. Promillelukemasi on %1.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
