@@ -42,7 +42,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display
     2>"$work/xvfb.log" &
 pids+=($!)
 wait_for grep -q . "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 export XDG_RUNTIME_DIR="$work" LANG="${LANG:-C.UTF-8}" LC_ALL="${LC_ALL:-C.UTF-8}"
 
 ICEWM_PRIVCFG="$work/icewm" icewm --config="$root/tests/desktop/icewm-preferences" \
