@@ -21,7 +21,7 @@ build() {
     git clone --quiet --no-checkout "$PWD" "$clone"
     git -C "$clone" checkout --quiet --detach "$commit"
     # The Debian packages only: they are what this check holds to byte-identical builds.
-    if ! TIPPLOMAT_PACKAGES=deb "$clone/scripts/package.sh" >"$clone.log" 2>&1; then
+    if ! "$clone/scripts/package.sh" --linux >"$clone.log" 2>&1; then
         tail -n 40 "$clone.log"
         echo "FAIL: scripts/package.sh failed in $clone"
         exit 1

@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
-# Builds the release Debian packages of the program for amd64 and arm64 (Raspberry Pi OS 64-bit
-# and other Debian 12 arm64 systems) into dist/:
+# Builds the release packages of the program into dist/: the Debian packages for amd64 and arm64
 #   dist/tipplomat_<version>_amd64.deb  dist/tipplomat_<version>_arm64.deb
 # and for Windows the installer and the portable zip:
 #   dist/tipplomat-<version>-setup.exe  dist/tipplomat-<version>-portable.zip
+#
+#   scripts/package.sh [--linux]
+#
+# --linux builds the two Debian packages alone, in minutes: the Windows ones need Qt for Windows,
+# whose first build (scripts/setup-windows.sh) takes most of an hour.
 # Release trees of their own (build-release-amd64/, build-release-arm64/), without tests or
 # benchmarks; the arm64 one is cross-built, its dependencies computed against the arm64
 # libraries. Needs what scripts/setup-tests.sh installs (cross compiler, Qt for arm64).
 #
 # The programs are built with Debian's hardening flags (cmake/TipplomatHardening.cmake), and the
-# packages are reproducible: the same commit gives byte-identical packages wherever and whenever
-# it is built (scripts/check-reproducible.sh checks it). Every time inside them (file times in the
+# Debian packages are reproducible: scripts/check-reproducible.sh builds one commit twice, in two
+# clones of different paths made at different times, and finds them byte-identical. Every time
+# inside them (file times in the
 # archives, rcc's resource times) is the last commit's, build paths are mapped out of the binaries
 # (cmake/TipplomatReproducible.cmake), and file modes do not depend on the caller's umask.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+windows=yes
+case "${1:-}" in
+"") ;;
+--linux) windows=no ;;
+*)
+    echo "usage: scripts/package.sh [--linux]" >&2
+    exit 2
+    ;;
+esac
 ./scripts/setup-tests.sh
 
 export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
@@ -35,8 +49,8 @@ done
 rm -rf "$dist/_CPack_Packages"
 
 # The Windows installer and portable zip, from a release tree of their own (the Windows
-# libraries come from scripts/setup-windows.sh). TIPPLOMAT_PACKAGES=deb leaves them out.
-if [ "${TIPPLOMAT_PACKAGES:-deb windows}" != deb ]; then
+# libraries come from scripts/setup-windows.sh).
+if [ "$windows" = yes ]; then
     ./scripts/setup-windows.sh
     tree=build-release-windows
     cmake -S . -B "$tree" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \

@@ -8,7 +8,7 @@
 // An optional second argument names a contact sheet to write as well (all pictures enlarged
 // four times, on a light grey background, with their actual size beside them):
 //
-//   <dir>/tools/draw_pictures resources/pictures docs/pictures.png
+//   <dir>/tools/draw_pictures resources/pictures <dir>/contact-sheet.png
 //
 // It needs no display: it runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 //
