@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Můžete řídit, jak dlouho chcete, bez jakýchkoli problémů. Ale pozor: napijete se ještě a i vy budete mít v krvi moc alkoholu. Už máte %1 promile.</translation>
+        <translation>Můžete řídit, jak dlouho chcete, bez jakýchkoli problémů. Ale pozor: ještě jedna sklenička a i vy budete mít v krvi příliš alkoholu. Už máte %1 promile.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
