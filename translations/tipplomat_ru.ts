@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Эй, не балуйтесь с этим алкотестером. Если вы столько выпили, вы должны быть уже мертвы (заметьте: «должны»). У вас %1 промилле.</translation>
+        <translation>Эй, не балуйтесь с этим алкотестером. Если бы вы столько выпили, вы бы уже были мертвы (заметьте: «бы»). У вас %1 промилле.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
