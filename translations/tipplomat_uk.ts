@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Гей, ви не можете знати, що стільки випили, бо вже не пам’ятаєте, що було. Мабуть, у вас була добряча відключка. У вас %1 проміле.</translation>
+        <translation>Гей, ви не можете знати, що стільки випили, бо вже не пам’ятаєте, що було. У вас точно була добряча відключка. У вас %1 проміле.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Гей, не бавтеся з цим алкотестером. Якщо ви стільки випили, ви мали б уже бути мертві (зверніть увагу на «мали б»). У вас %1 проміле.</translation>
+        <translation>Гей, не бавтеся з цим алкотестером. Якщо ви стільки випили, ви мали б уже бути мертвими (зверніть увагу на «мали б»). У вас %1 проміле.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
