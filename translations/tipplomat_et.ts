@@ -5,7 +5,7 @@
     <name>Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1“ ei ole sobiv ujukomaarv</translation>
+        <translation>„%1“ ei ole kehtiv ujukomaarv</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
