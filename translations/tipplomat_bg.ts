@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Можете да шофирате колкото искате, без никакви проблеми. Но помнете: пийнете ли още, и вие ще имате твърде много алкохол в кръвта. Промилите ви вече са %1.</translation>
+        <translation>Можете да шофирате колкото искате, без никакви проблеми. Но помнете: още една чашка – и вие ще имате твърде много алкохол в кръвта. Промилите ви вече са %1.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
