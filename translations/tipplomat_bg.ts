@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>drunk</source>
-        <translation>пиянство</translation>
+        <translation>опиянение</translation>
     </message>
     <message>
         <source>blackouts</source>
@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Можете да шофирате колкото искате, без никакви проблеми. Но помнете: пийнете ли още, и вие ще имате твърде много алкохол в кръвта. Промилите ви вече са %1.</translation>
+        <translation>Можете да шофирате колкото искате, без никакви проблеми. Но помнете: още една чашка – и вие ще имате твърде много алкохол в кръвта. Промилите ви вече са %1.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Хей, не си играйте с този дрегер. Ако сте изпили толкова, би трябвало вече да сте умрели (обърнете внимание на „би трябвало“). Промилите ви са %1.</translation>
+        <translation>Хей, не си играйте с този дрегер. Ако сте изпили толкова, би трябвало вече да сте мъртви (обърнете внимание на „би трябвало“). Промилите ви са %1.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>

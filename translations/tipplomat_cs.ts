@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Můžete řídit, jak dlouho chcete, bez jakýchkoli problémů. Ale pozor: napijete se ještě a i vy budete mít v krvi moc alkoholu. Už máte %1 promile.</translation>
+        <translation>Můžete řídit, jak dlouho chcete, bez jakýchkoli problémů. Ale pozor: ještě jedna sklenička a i vy budete mít v krvi příliš alkoholu. Už máte %1&#xa0;promile.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Na řízení auta už máte v krvi moc alkoholu. Ale na kole můžete pořád dojet do města a pít dál. Už máte %1 promile.</translation>
+        <translation>Na řízení auta už máte v krvi moc alkoholu. Ale na kole můžete pořád dojet do města a pít dál. Už máte %1&#xa0;promile.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Teď už jste v lihu: nechte auto i kolo stát a jděte domů pěšky, nebo ať vás odveze střízlivý kamarád. Máte %1 promile.</translation>
+        <translation>Teď už jste v lihu: nechte auto i kolo stát a jděte domů pěšky, nebo ať vás odveze střízlivý kamarád. Máte %1&#xa0;promile.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hej, že to bylo tolik, vědět nemůžete, protože si už nepamatujete, co se dělo. Muselo to být pořádné okno. Máte %1 promile.</translation>
+        <translation>Hej, že to bylo tolik, vědět nemůžete, protože si už nepamatujete, co se dělo. Muselo to být pořádné okno. Máte %1&#xa0;promile.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Hej, nehrajte si s tímhle měřičem alkoholu. Po takové dávce by s vámi už měl být konec (všimněte si toho „měl by“). Máte %1 promile.</translation>
+        <translation>Hej, nehrajte si s tímhle měřičem alkoholu. Po takové dávce by s vámi už měl být konec (všimněte si toho „měl by“). Máte %1&#xa0;promile.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Myslím, že pijete pravidelně a máte to natrénované. Víte, že takhle se opíjet není zdravé, tak si dejte pár dní pauzu, než zase něco vypijete. Máte %1 promile.</translation>
+        <translation>Myslím, že pijete pravidelně a máte to natrénované. Víte, že takhle se opíjet není zdravé, tak si dejte pár dní pauzu, než zase něco vypijete. Máte %1&#xa0;promile.</translation>
     </message>
 </context>
 <context>

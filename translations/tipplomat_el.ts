@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>hours</source>
-        <translation>ώρες</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>drunk</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>litre(s)</source>
-        <translation>λίτρα</translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>C&amp;alculate now</source>
@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Μπορείς να οδηγείς όσο θέλεις, χωρίς κανένα πρόβλημα. Αλλά θυμήσου: ένα ποτό ακόμα και θα έχεις κι εσύ πολύ αλκοόλ στο αίμα. Έχεις ήδη %1&#xa0;g/l.</translation>
+        <translation>Μπορείς να οδηγείς όσο θέλεις, χωρίς κανένα πρόβλημα. Αλλά θυμήσου: ένα ποτό ακόμα και θα έχεις κι εσύ παραπάνω αλκοόλ στο αίμα. Έχεις ήδη %1&#xa0;g/l.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>

@@ -5,7 +5,7 @@
     <name>Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1“ ei ole sobiv ujukomaarv</translation>
+        <translation>„%1“ ei ole kehtiv ujukomaarv</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hei, sa ei saa teada, et nii palju jõid, sest sa ei mäleta enam, mis juhtus. Küllap katkes sul film korralikult. Sinu promillinäit on %1.</translation>
+        <translation>Hei, sa ei saa teada, et nii palju jõid, sest sa ei mäleta enam, mis juhtus. Küllap jooksis sul film korralikult kokku. Sinu promillinäit on %1.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>

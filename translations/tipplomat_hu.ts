@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Nyugodtan vezethetsz, amennyit csak akarsz. De ne feledd: még egy ital, és neked is túl sok alkohol lesz a véredben. Már %1&#xa0;ezrelék van benned.</translation>
+        <translation>Gond nélkül vezethetsz, ameddig csak akarsz. De ne feledd: még egy ital, és neked is túl sok alkohol lesz a véredben. Már %1&#xa0;ezrelék van benned.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>hours</source>
-        <translation>horas</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>drunk</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>litre(s)</source>
-        <translation>litros</translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>C&amp;alculate now</source>

@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Можете ездить сколько угодно, без всяких проблем. Но помните: ещё рюмка — и у вас тоже будет слишком много алкоголя в крови. У вас уже %1 промилле.</translation>
+        <translation>Можете ездить сколько угодно, без всяких проблем. Но помните: ещё рюмка — и у вас тоже будет слишком много алкоголя в крови. У вас уже %1&#xa0;промилле.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Для машины алкоголя в крови у вас уже многовато. Но можно сесть на велосипед, съездить в город и выпить ещё. У вас уже %1 промилле.</translation>
+        <translation>Для машины алкоголя в крови у вас уже многовато. Но можно сесть на велосипед, съездить в город и выпить ещё. У вас уже %1&#xa0;промилле.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Вы пьяны: оставьте машину и велосипед, где стоят, и идите домой пешком или пусть вас отвезёт трезвый друг. У вас %1 промилле.</translation>
+        <translation>Вы пьяны: оставьте машину и велосипед, где стоят, и идите домой пешком или пусть вас отвезёт трезвый друг. У вас %1&#xa0;промилле.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Эй, вы не можете знать, что столько выпили, ведь вы уже не помните, что было. Наверняка у вас была знатная отключка. У вас %1 промилле.</translation>
+        <translation>Эй, вы не можете знать, что столько выпили, ведь вы уже не помните, что было. Наверняка у вас была знатная отключка. У вас %1&#xa0;промилле.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Эй, не балуйтесь с этим алкотестером. Если вы столько выпили, вы должны быть уже мертвы (заметьте: «должны»). У вас %1 промилле.</translation>
+        <translation>Эй, не балуйтесь с этим алкотестером. Если бы вы столько выпили, вы бы уже были мертвы (заметьте: «бы»). У вас %1&#xa0;промилле.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Думаю, вы пьёте регулярно и у вас большой опыт. Вы знаете, что так напиваться вредно, так что сделайте перерыв на пару дней, прежде чем снова пить. У вас %1 промилле.</translation>
+        <translation>Думаю, вы пьёте регулярно и у вас большой опыт. Вы знаете, что так напиваться вредно, так что сделайте перерыв на пару дней, прежде чем снова пить. У вас %1&#xa0;промилле.</translation>
     </message>
 </context>
 <context>

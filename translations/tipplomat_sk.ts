@@ -5,19 +5,19 @@
     <name>Error</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1“ nie je platná hodnota s pohyblivou desatinnou čiarkou</translation>
+        <translation>„%1“ nie je platná hodnota s pohyblivou rádovou čiarkou</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>Neplatná operácia s pohyblivou desatinnou čiarkou</translation>
+        <translation>Neplatná operácia s pohyblivou rádovou čiarkou</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>Delenie nulou s pohyblivou desatinnou čiarkou</translation>
+        <translation>Delenie nulou s pohyblivou rádovou čiarkou</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Pretečenie s pohyblivou desatinnou čiarkou</translation>
+        <translation>Pretečenie s pohyblivou rádovou čiarkou</translation>
     </message>
 </context>
 <context>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>blackouts</source>
-        <translation>okno</translation>
+        <translation>výpadky pamäti</translation>
     </message>
     <message>
         <source>death</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Hej, nehraj sa s týmto alkoholmetrom. Keby si toľko vypil, mal by si byť mŕtvy (všimni si to „mal by“). Máš %1&#xa0;promile.</translation>
+        <translation>Hej, nehraj sa s týmto meračom alkoholu. Keby si toľko vypil, mal by si byť mŕtvy (všimni si to „mal by“). Máš %1&#xa0;promile.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>

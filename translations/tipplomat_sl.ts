@@ -121,7 +121,7 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Vozite lahko, kolikor dolgo želite, brez vsakih težav. A ne pozabite: še en kozarec in tudi vi boste imeli preveč alkohola v krvi. Vaši promili so že %1.</translation>
+        <translation>Vozite lahko, kolikor dolgo želite, brez težav. A ne pozabite: še en kozarec in tudi vi boste imeli preveč alkohola v krvi. Vaši promili so že %1.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Mislim, da redno pijete in imate veliko treninga. Veste, da tako popivanje ni zdravo, zato si vzemite nekaj dni premora, preden spet kaj popijete. Vaši promili: %1.</translation>
+        <translation>Mislim, da redno pijete in imate veliko prakse. Veste, da tako popivanje ni zdravo, zato si vzemite nekaj dni premora, preden spet kaj popijete. Vaši promili: %1.</translation>
     </message>
 </context>
 <context>

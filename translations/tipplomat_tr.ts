@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Hiçbir sorun olmadan dilediğiniz kadar araba kullanabilirsiniz. Ama unutmayın: bir kadeh daha içerseniz sizin de kanınızda fazla alkol olacak. Şimdiden %1 promiliniz var.</translation>
+        <translation>Hiçbir sorun olmadan dilediğiniz kadar araba kullanabilirsiniz. Ama unutmayın: bir kadeh daha içerseniz sizin de kanınızda fazla alkol olacak. Şimdiden %1&#xa0;promiliniz var.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Kanınızda araba kullanmak için zaten fazla alkol var. Ama hâlâ bisikletinize binip şehre gidebilir ve içmeye devam edebilirsiniz. Şimdiden %1 promiliniz var.</translation>
+        <translation>Kanınızda araba kullanmak için zaten fazla alkol var. Ama hâlâ bisikletinize binip şehre gidebilir ve içmeye devam edebilirsiniz. Şimdiden %1&#xa0;promiliniz var.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Artık sarhoşsunuz: arabayı ve bisikleti oldukları yerde bırakın, eve yürüyerek gidin ya da ayık bir arkadaşınız sizi götürsün. %1 promiliniz var.</translation>
+        <translation>Artık sarhoşsunuz: arabayı ve bisikleti oldukları yerde bırakın, eve yürüyerek gidin ya da ayık bir arkadaşınız sizi götürsün. %1&#xa0;promiliniz var.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hey, bu kadar içtiğinizi bilemezsiniz, çünkü ne olduğunu artık hatırlamıyorsunuz. Filminiz kesin fena kopmuştur. %1 promiliniz var.</translation>
+        <translation>Hey, bu kadar içtiğinizi bilemezsiniz, çünkü ne olduğunu artık hatırlamıyorsunuz. Filminiz kesin fena kopmuştur. %1&#xa0;promiliniz var.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Hey, bu alkolmetreyle oynamayın. Bu kadar içtiyseniz şu an ölmüş olmanız gerekirdi (“gerekirdi”ye dikkat). %1 promiliniz var.</translation>
+        <translation>Hey, bu alkolmetreyle oynamayın. Bu kadar içtiyseniz şu an ölmüş olmanız gerekirdi (“gerekirdi”ye dikkat). %1&#xa0;promiliniz var.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Bence düzenli içiyorsunuz ve bu işte epey antrenmanlısınız. Bu kadar sarhoş olmanın sağlıklı olmadığını biliyorsunuz, o yüzden yeniden içmeden önce birkaç gün ara verin. %1 promiliniz var.</translation>
+        <translation>Bence düzenli içiyorsunuz ve bu işte epey antrenmanlısınız. Bu kadar sarhoş olmanın sağlıklı olmadığını biliyorsunuz, o yüzden yeniden içmeden önce birkaç gün ara verin. %1&#xa0;promiliniz var.</translation>
     </message>
 </context>
 <context>

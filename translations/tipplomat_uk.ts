@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Можете їздити скільки завгодно, без жодних проблем. Але пам’ятайте: ще чарка — і у вас теж буде забагато алкоголю в крові. У вас уже %1 проміле.</translation>
+        <translation>Можете їздити скільки завгодно, без жодних проблем. Але пам’ятайте: ще чарка — і у вас теж буде забагато алкоголю в крові. У вас уже %1&#xa0;проміле.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Для керування авто у вас уже забагато алкоголю в крові. Але можна сісти на велосипед, поїхати в місто й випити ще. У вас уже %1 проміле.</translation>
+        <translation>Для керування авто у вас уже забагато алкоголю в крові. Але можна сісти на велосипед, поїхати в місто й випити ще. У вас уже %1&#xa0;проміле.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Ви п’яні: залиште авто й велосипед, де стоять, і йдіть додому пішки або нехай вас відвезе тверезий друг. У вас %1 проміле.</translation>
+        <translation>Ви п’яні: залиште авто й велосипед, де стоять, і йдіть додому пішки або нехай вас відвезе тверезий друг. У вас %1&#xa0;проміле.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Гей, ви не можете знати, що стільки випили, бо вже не пам’ятаєте, що було. Мабуть, у вас була добряча відключка. У вас %1 проміле.</translation>
+        <translation>Гей, ви не можете знати, що стільки випили, бо вже не пам’ятаєте, що було. У вас точно була добряча відключка. У вас %1&#xa0;проміле.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Гей, не бавтеся з цим алкотестером. Якщо ви стільки випили, ви мали б уже бути мертві (зверніть увагу на «мали б»). У вас %1 проміле.</translation>
+        <translation>Гей, не бавтеся з цим алкотестером. Якщо ви стільки випили, ви мали б уже бути мертвими (зверніть увагу на «мали б»). У вас %1&#xa0;проміле.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Гадаю, ви п’єте регулярно і маєте добрий вишкіл. Ви знаєте, що так напиватися шкідливо, тож зробіть перерву на кілька днів, перш ніж знову пити. У вас %1 проміле.</translation>
+        <translation>Гадаю, ви п’єте регулярно і маєте добрий вишкіл. Ви знаєте, що так напиватися шкідливо, тож зробіть перерву на кілька днів, перш ніж знову пити. У вас %1&#xa0;проміле.</translation>
     </message>
 </context>
 <context>
