@@ -170,8 +170,10 @@ class Walk:
         entry does. A window that is open already goes to the front this way only: where the
         program itself brings it back (Alt+A with the Result window open behind the main
         window, Alt+I with the Info window), Wine 8 takes it for its foreground window but does
-        not ask the window manager for it, and the X server keeps the focus where it was; the
-        keys typed then reach neither window (docs/platforms.md). The walk does not do that."""
+        not ask the window manager for it: the X server keeps the focus, and the screen shows
+        active, the window that had it, while the keys typed go to the one brought forward
+        (docs/platforms.md). The two never come into step by themselves, so the walk does not
+        do that."""
         acceptance.activate(window)
         self.focused(window, title)
 
@@ -181,8 +183,8 @@ class Walk:
         return window
 
     def field(self, expected, what):
-        """Reads the focused field through its Copy: Ctrl+A selects it all, as a Tab into it
-        does, so the walk goes on as before."""
+        """Reads the focused field through its Copy. Ctrl+A leaves it all selected, so it is
+        read after the typing that a selection on entry would decide, not before it."""
         count = self.wine.copies()
         keys("ctrl+a", "ctrl+c")
         text = self.wine.copy_after(count, what)
@@ -227,9 +229,9 @@ class Walk:
         type_text("0.5")
         self.field("0.5", "the litres field")
         keys(next_bottle_key)
-        # Next Bottle cleared the bottle and went to the percent field: what is typed replaces
-        # its "0".
-        self.field("0", "the percent field after Next Bottle")
+        # Next Bottle cleared the bottle and went to the percent field, selected: what is typed
+        # replaces its "0". (A field is read after the typing, never before it: the read's Ctrl+A
+        # would select it.)
         type_text("40")
         self.field("40", "the percent field of the second bottle")
         keys("Tab")
@@ -250,7 +252,6 @@ class Walk:
         # typed next go to the main window, where Calculate now left the focus in the percent
         # field, selected.
         self.activated(main, MAIN_TITLE)
-        self.field("0", "the percent field after the main window was activated")
         type_text("40")
         self.field("40", "the percent field typed into after the activation")
         type_text("0")
@@ -296,8 +297,8 @@ class Walk:
         self.closed("Result", main)
 
         # A third bottle: a higher figure, another verdict.
-        self.field("0", "the percent field after Calculate now")
         type_text("40")
+        self.field("40", "the percent field of the third bottle")
         keys("Tab")
         type_text("0.5")
         self.field("0.5", "the litres field of the third bottle")
