@@ -162,8 +162,11 @@ class Walk:
             foreground, focus = self.wine.foreground()
             return foreground == title and focus
 
-        wait_until(both, 15, "%r to be active on the X server and in Wine (X: %r, Wine: %r)"
-                   % (title, active_title(), self.wine.foreground()))
+        try:
+            wait_until(both, 15, "%r to be active on the X server and in Wine" % title)
+        except Failure as failure:
+            raise Failure("%s (active then: %r for the X server, %r for Wine)"
+                          % (failure, active_title(), self.wine.foreground()[0])) from None
 
     def activated(self, window, title):
         """Brings an open window to the front by the window manager, as a click on its taskbar
