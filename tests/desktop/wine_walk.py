@@ -36,7 +36,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
 # The harness runs from the source tree, which it leaves as it found it.
 sys.dont_write_bytecode = True
