@@ -208,10 +208,14 @@ class ScreenReader:
             raise Failure("%s; Orca said: %r" % (failure, self.said(since)))
         return self.said(since)
 
-    def wait_for_event(self, since, event, *parts):
-        """Whether Orca received `event` after `since` with each of `parts` in its log line."""
+    def wait_for_event(self, since, event, role, name):
+        """Whether Orca received `event` after `since` from an object of `role` whose name begins
+        with `name`. Orca's log writes the object as [role | name] up to Orca 43 (Debian 12) and
+        as [role: 'name'] from Orca 48 (Debian 13) on."""
+        sources = ("[%s | %s" % (role, name), "[%s: '%s" % (role, name))
+
         def received():
-            return any(event + " for " in line and all(part in line for part in parts)
+            return any(event + " for " in line and any(source in line for source in sources)
                        for line in self.log()[since:].splitlines()
                        if line.startswith(self.EVENT_PREFIX, 18))
 
@@ -313,8 +317,8 @@ def run_calculation(command, workdir, shots, check):
                       ("Result dialog", "You have 3.45 for thousand."), check)
         # The verdict's new text is reported as a change of the label's name, also when the
         # window is shown already and so is not read out afresh.
-        check(reader.wait_for_event(since, "object:property-change:accessible-name",
-                                    "[label | Hey, you can not know"),
+        check(reader.wait_for_event(since, "object:property-change:accessible-name", "label",
+                                    "Hey, you can not know"),
               "no name change of the verdict label reached Orca")
         picture_checks(program.process.pid, "Result", {"Warning"}, check)
         program.screenshot("result", result)
@@ -387,11 +391,10 @@ def bar_checks(reader, since, pid, check):
     hidden = [node for node in nodes(window) if node["role"] == "text" and not node["showing"]]
     check(not hidden, "hidden text fields in the tree: %r" % hidden)
     # A screen reader that follows the bar hears of both changes.
-    source = "[progress bar | Blood alcohol]"
-    check(reader.wait_for_event(since, "object:property-change:accessible-description", source),
-          "no description change of the bar reached Orca")
-    check(reader.wait_for_event(since, "object:property-change:accessible-value", source),
-          "no value change of the bar reached Orca")
+    for change in ("description", "value"):
+        check(reader.wait_for_event(since, "object:property-change:accessible-" + change,
+                                    "progress bar", "Blood alcohol"),
+              "no %s change of the bar reached Orca" % change)
 
 
 def picture_checks(pid, title, expected, check):
