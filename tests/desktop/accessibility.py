@@ -10,6 +10,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. It drives the program only with real key pre
 and checks what Orca says, read from Orca's debug file, where every utterance is a line
 "SPEECH OUTPUT: '...'":
   - as Tab reaches each of the four fields, the field's own label, then its unit;
+  - on Next Bottle, the bar's new figure in per mille;
   - when the Result window appears, "Result dialog" and the whole verdict;
   - when the error box appears, "alert Tipplomat2000." and the error's text.
 Orca's log also shows the events it received: the bar's value and description changes on Next
@@ -308,7 +309,9 @@ def run_calculation(command, workdir, shots, check):
         since = reader.mark()
         keys("Return")  # Next Bottle: 3.9 per mille taken in, 3.45 left after 3 hours
         bar_checks(reader, since, program.process.pid, check)
-        report("Enter (Next Bottle)", reader.said(since))
+        # The figure in per mille, which Orca's own word for the bar (a percentage of its
+        # range) is not.
+        expect_speech(reader, since, "Enter (Next Bottle)", ("3.45 per mille",), check)
 
         since = reader.mark()
         keys("alt+a")  # Calculate now, with an empty bottle
