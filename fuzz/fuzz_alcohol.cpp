@@ -41,7 +41,9 @@ struct Fields {
 };
 
 Fields SplitFields(std::string_view input) {
-    Fields fields;
+    // Braces: aggregate initialisation. The implicit constructor that "Fields fields;" calls
+    // returns `this` under the 32-bit ARM ABI, and GCC 14 for armhf warns that it goes unused.
+    Fields fields{};
     std::string_view *const order[] = {&fields.litres, &fields.percent, &fields.weight,
                                        &fields.total, &fields.hours};
     for (std::size_t k = 0; k < std::size(order) && !input.empty(); ++k) {

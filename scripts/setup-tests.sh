@@ -23,6 +23,7 @@
 set -euo pipefail
 here="$(dirname "$0")"
 source "$here/lib/install-packages.sh"
+source "$here/lib/release-packages.sh"
 
 # The foreign architectures the cross-built core tests need packages of, added before any
 # install so that the first apt-get update reads their package lists too. After adding one,
@@ -44,7 +45,7 @@ install_packages g++-mingw-w64-x86-64-posix m4 dpkg-dev libgtest-dev
 
 install_packages \
     googletest libgmock-dev libbenchmark-dev \
-    clang libclang-rt-14-dev \
+    clang "${release_packages[clang_runtime]}" \
     xvfb xdotool x11-utils imagemagick jwm icewm python3 \
     sway xwayland x11-xserver-utils grim libwayland-dev libxkbcommon-dev \
     orca at-spi2-core dbus-x11 python3-pyatspi \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and running the program needs, and no more:
-# the README's run command uses this. Tests, benchmarks and packaging need scripts/setup-tests.sh.
+# Installs the Debian packages (Debian 12 or 13) that building and running the program needs,
+# and no more: the README's run command uses this. Tests, benchmarks and packaging need
+# scripts/setup-tests.sh.
 set -euo pipefail
 source "$(dirname "$0")/lib/install-packages.sh"
 

@@ -105,6 +105,12 @@ void DialogWindow::showInFront() {
     activateWindow();
 }
 
+void DialogWindow::setVisible(bool visible) {
+    if (visible && isVisible())
+        return;
+    QDialog::setVisible(visible);
+}
+
 void DialogWindow::setClosingEndsProgram(bool ends) {
     m_closingEndsProgram = ends;
     setAttribute(Qt::WA_QuitOnClose, ends);

@@ -51,6 +51,12 @@ public:
     // active window; on a window already shown it does the lifting and activating alone.
     void showInFront();
 
+    // Showing a window that is shown already changes nothing. Qt 6.8's QDialog shows it again
+    // (its guard against that reads a flag that only QWidget's own setVisible sets), and that
+    // second showing tells the focus widget of an inactive window that Tab entered it: a field
+    // would take it as an entry and select its text when the window is merely shown again.
+    void setVisible(bool visible) override;
+
     // For the main window: closing it, by any means, ends the program instead of hiding it.
     void setClosingEndsProgram(bool ends);
     bool closingEndsProgram() const { return m_closingEndsProgram; }

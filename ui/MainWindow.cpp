@@ -6,6 +6,7 @@
 #include "Contrast.h"
 #include "CoreText.h"
 #include "Dispatch.h"
+#include "SpokenNotice.h"
 #include "VerdictText.h"
 
 #include "decimal4.h"
@@ -76,6 +77,8 @@ void MainWindow::addNextBottle() {
     bar->setValue(std::clamp<int>(BarPosition(figure), bar->minimum(), bar->maximum()));
     m_barFigure = figure;
     describeBarFigure();
+    // What a screen reader says of the bar's change by itself is a percentage of the bar.
+    m_figureNotice->say(m_ui->perMilleBar->accessibleDescription());
 }
 
 void MainWindow::calculateNow() {
@@ -144,6 +147,7 @@ void MainWindow::describeForScreenReaders() {
     for (const auto &[field, unit] : units)
         field->setAccessibleDescription(unit->text());
     keepFromScreenReaders(m_ui->totalEdit);
+    m_figureNotice = new SpokenNotice(this);
     describeBarFigure();
 }
 

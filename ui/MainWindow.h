@@ -28,6 +28,8 @@ class MainWindow;
 
 namespace tipplomat {
 
+class SpokenNotice;
+
 class MainWindow : public DialogWindow {
     Q_OBJECT
 
@@ -79,6 +81,8 @@ private:
     int m_bottleNumber = 1;
     // The figure that the bar last showed, for the bar's description.
     Decimal4 m_barFigure{};
+    // Says the bar's new figure to a screen reader, in per mille.
+    SpokenNotice *m_figureNotice = nullptr;
     // Where the window's focus stands while the window is inactive: where it was when the window
     // last became inactive, or where a key or the program moved it since. Getting it back with
     // the activation is not an entry.

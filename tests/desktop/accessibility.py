@@ -10,6 +10,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. It drives the program only with real key pre
 and checks what Orca says, read from Orca's debug file, where every utterance is a line
 "SPEECH OUTPUT: '...'":
   - as Tab reaches each of the four fields, the field's own label, then its unit;
+  - on Next Bottle, the bar's new figure in per mille;
   - when the Result window appears, "Result dialog" and the whole verdict;
   - when the error box appears, "alert Tipplomat2000." and the error's text.
 Orca's log also shows the events it received: the bar's value and description changes on Next
@@ -208,10 +209,14 @@ class ScreenReader:
             raise Failure("%s; Orca said: %r" % (failure, self.said(since)))
         return self.said(since)
 
-    def wait_for_event(self, since, event, *parts):
-        """Whether Orca received `event` after `since` with each of `parts` in its log line."""
+    def wait_for_event(self, since, event, role, name):
+        """Whether Orca received `event` after `since` from an object of `role` whose name begins
+        with `name`. Orca's log writes the object as [role | name] up to Orca 43 (Debian 12) and
+        as [role: 'name'] from Orca 48 (Debian 13) on."""
+        sources = ("[%s | %s" % (role, name), "[%s: '%s" % (role, name))
+
         def received():
-            return any(event + " for " in line and all(part in line for part in parts)
+            return any(event + " for " in line and any(source in line for source in sources)
                        for line in self.log()[since:].splitlines()
                        if line.startswith(self.EVENT_PREFIX, 18))
 
@@ -304,7 +309,9 @@ def run_calculation(command, workdir, shots, check):
         since = reader.mark()
         keys("Return")  # Next Bottle: 3.9 per mille taken in, 3.45 left after 3 hours
         bar_checks(reader, since, program.process.pid, check)
-        report("Enter (Next Bottle)", reader.said(since))
+        # The figure in per mille, which Orca's own word for the bar (a percentage of its
+        # range) is not.
+        expect_speech(reader, since, "Enter (Next Bottle)", ("3.45 per mille",), check)
 
         since = reader.mark()
         keys("alt+a")  # Calculate now, with an empty bottle
@@ -313,8 +320,8 @@ def run_calculation(command, workdir, shots, check):
                       ("Result dialog", "You have 3.45 for thousand."), check)
         # The verdict's new text is reported as a change of the label's name, also when the
         # window is shown already and so is not read out afresh.
-        check(reader.wait_for_event(since, "object:property-change:accessible-name",
-                                    "[label | Hey, you can not know"),
+        check(reader.wait_for_event(since, "object:property-change:accessible-name", "label",
+                                    "Hey, you can not know"),
               "no name change of the verdict label reached Orca")
         picture_checks(program.process.pid, "Result", {"Warning"}, check)
         program.screenshot("result", result)
@@ -387,11 +394,10 @@ def bar_checks(reader, since, pid, check):
     hidden = [node for node in nodes(window) if node["role"] == "text" and not node["showing"]]
     check(not hidden, "hidden text fields in the tree: %r" % hidden)
     # A screen reader that follows the bar hears of both changes.
-    source = "[progress bar | Blood alcohol]"
-    check(reader.wait_for_event(since, "object:property-change:accessible-description", source),
-          "no description change of the bar reached Orca")
-    check(reader.wait_for_event(since, "object:property-change:accessible-value", source),
-          "no value change of the bar reached Orca")
+    for change in ("description", "value"):
+        check(reader.wait_for_event(since, "object:property-change:accessible-" + change,
+                                    "progress bar", "Blood alcohol"),
+              "no %s change of the bar reached Orca" % change)
 
 
 def picture_checks(pid, title, expected, check):

@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 #include "ProgramWindows.h"
 #include "ResultWindow.h"
+#include "SpokenNotice.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -543,7 +544,9 @@ private slots:
     void theHiddenTotalIsOutOfTheAccessibilityTree() {
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(mainWindow);
         QVERIFY(window);
-        // Every other child widget is listed, in creation order, and each finds its own place.
+        // Every other child widget but the notice that says the bar's figure (read out as it
+        // appears, never found by exploring) is listed, in creation order, and each finds its
+        // own place.
         QList<QObject *> listed;
         for (int index = 0; index < window->childCount(); ++index) {
             QAccessibleInterface *child = window->child(index);
@@ -554,7 +557,7 @@ private slots:
         }
         QList<QObject *> expected;
         for (QWidget *widget : mainWindow->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (widget != mainUi.totalEdit)
+            if (widget != mainUi.totalEdit && !qobject_cast<tipplomat::SpokenNotice *>(widget))
                 expected.append(widget);
         QCOMPARE(listed, expected);
         QCOMPARE(window->indexOfChild(QAccessible::queryAccessibleInterface(mainUi.totalEdit)), -1);
