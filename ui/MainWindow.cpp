@@ -36,6 +36,7 @@ MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
     BlockBarPainter::install(m_ui->perMilleBar);
     finishForm();
     showMarksOnFace();
+    showSelectionsReadable();
     describeForScreenReaders();
     connectHandlers();
     showBottleNumber();
@@ -206,6 +207,24 @@ void MainWindow::showMarksOnFace() {
     }
 }
 
+void MainWindow::showSelectionsReadable() {
+    // Entering a field selects its figure, so the selected text is what the user reads there
+    // first. Common palettes draw it at under 4.5:1 (Fusion: white on #308cc6, 3.69:1). Light
+    // strokes on a dark fill come out thinner than their colour pair promises (a pair at 4.5:1
+    // reads at about 3.9:1 at the windows' font), so the selection's colour is moved toward its
+    // extreme until the pair stands at 7:1, which reads above 4.5:1 as drawn.
+    for (QLineEdit *field : entryFields()) {
+        QPalette fieldPalette = field->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor text = palette().color(group, QPalette::HighlightedText);
+            fieldPalette.setColor(
+                group, QPalette::Highlight,
+                WithContrast(palette().color(group, QPalette::Highlight), text, 7.0));
+        }
+        field->setPalette(fieldPalette);
+    }
+}
+
 void MainWindow::focusMovedInWindow(QObject *focus) {
     // An active window's focus moves come as FocusIn events (eventFilter).
     if (isActiveWindow())
@@ -236,8 +255,10 @@ void MainWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         m_focusWhileInactive = focusWidget();
     DialogWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange) {
         showMarksOnFace();
+        showSelectionsReadable();
+    }
 }
 
 } // namespace tipplomat

@@ -75,6 +75,7 @@ private:
     void describeForScreenReaders();
     void describeBarFigure();
     void showMarksOnFace();
+    void showSelectionsReadable();
 
     const std::unique_ptr<Ui::MainWindow> m_ui;
     char m_decimalSeparator;

@@ -227,6 +227,31 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found));
     }
 
+    // Entering a field selects its figure: the selected text must read as well as any other.
+    // The selection is found by its colour, the field palette's highlight as the style fills it.
+    void selectedFiguresReadAgainstTheSelection() {
+        QVERIFY(uitest::showActive(mainWindow));
+        for (QLineEdit *field :
+             {mainUi.weightEdit, mainUi.durationEdit, mainUi.percentEdit, mainUi.litresEdit}) {
+            field->setFocus(Qt::TabFocusReason);
+            field->selectAll();
+            QVERIFY(field->hasSelectedText());
+            const QImage rendered = Rendered(field);
+            const QRgb selection = field->palette().color(QPalette::Highlight).rgb();
+            QRect selected;
+            for (int y = 0; y < rendered.height(); ++y)
+                for (int x = 0; x < rendered.width(); ++x)
+                    if (rendered.pixel(x, y) == selection)
+                        selected |= QRect(x, y, 1, 1);
+            QVERIFY2(selected.width() > 2 && selected.height() > 2,
+                     qPrintable(field->objectName() + " shows no selection"));
+            measure(QStringLiteral("selected text MainWindow.") + field->objectName(),
+                    TextContrast(rendered.copy(selected)), kTextRatio);
+        }
+        const QString found = failures(QStringLiteral("selected "));
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
     void barBlocksStandOutFromTheEmptyBar() {
         const QImage bar = Rendered(mainUi.perMilleBar);
         const int middle = bar.height() / 2;
