@@ -20,7 +20,8 @@ With --layout (setxkbmap's layouts, "us,ru"), the X server's keyboard has those 
 Russian user's has: the figures and the Latin "x" and "abc" are typed in the first, and an
 Alt+letter of another script (Cyrillic, Greek) is pressed as the user presses it: the layout
 that has the letter switched to (its keyboard group locked), Alt with the letter's key (the
-keycode that has its X keysym, Cyrillic_de, in that group), and the first layout back.
+keycode that has its X keysym, Cyrillic_de, in that group; XTEST, as xdotool presses keys),
+and the first layout back.
 The texts are read from the accessibility bus, as a screen reader reads them (pyatspi under
 Debian's own Python, accessible_tree.py); what is expected comes from the language's catalogue
 (translations/tipplomat_<language>.ts). Exits 77 when a tool, the program or the locale is
@@ -188,24 +189,40 @@ def walk(command, workdir, shots, language, check):
         program.stop()
 
 
-def keyboard_group(group):
-    """Locks the keyboard's layout GROUP (0 the first), as the user's layout switch does."""
-    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XkbLockGroup.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
-    x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
-    if not display:
-        raise Failure("no connection to %s" % os.environ["DISPLAY"])
-    try:
+class Keyboard:
+    """The X server's keyboard on one connection of its own: the layout group locked and keys
+    pressed (XTEST) on the same connection, so that the server takes them in that order (a key
+    of another client, such as xdotool, could still be queued when the group changes back)."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XkbLockGroup.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                 ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(os.environ["DISPLAY"].encode())
+        if not self.display:
+            raise Failure("no connection to %s" % os.environ["DISPLAY"])
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+    def group(self, group):
+        """Locks the layout GROUP (0 the first), as the user's layout switch does."""
         use_core_keyboard = 0x100
-        if not x11.XkbLockGroup(display, use_core_keyboard, group):
+        if not self.x11.XkbLockGroup(self.display, use_core_keyboard, group):
             raise Failure("the X server refused keyboard group %d" % group)
-        x11.XSync(display, 0)
-    finally:
-        x11.XCloseDisplay(display)
+        self.x11.XSync(self.display, 0)
+
+    def key(self, code, pressed):
+        if not self.xtest.XTestFakeKeyEvent(self.display, code, int(pressed), 0):
+            raise Failure("XTEST refused key %d" % code)
+        self.x11.XSync(self.display, 0)
+        time.sleep(0.04)
 
 
 def key_of(keysym):
@@ -229,11 +246,15 @@ def press_alt(letter):
         keys("alt+" + letter)
         return
     code, group = key_of(KEYSYMS[letter])
-    keyboard_group(group)
+    alt, _ = key_of("Alt_L")
+    keyboard = Keyboard()
     try:
-        keys("alt+%d" % code)
+        keyboard.group(group)
+        for key, pressed in ((alt, True), (code, True), (code, False), (alt, False)):
+            keyboard.key(key, pressed)
     finally:
-        keyboard_group(0)
+        keyboard.group(0)
+        keyboard.close()
 
 
 def use_layouts(layouts, check):
