@@ -58,14 +58,44 @@ function(tipplomat_embed_qt_translations target)
     if(NOT TIPPLOMAT_QT_TRANSLATIONS)
         message(FATAL_ERROR "Qt's catalogues not found: install qt6-translations-l10n")
     endif()
+    # The first of each language's candidates that Qt has, as QtCatalogueLanguages in
+    # ui/Translations.cpp lists them: Bokmål's own, else Nynorsk.
+    set(candidates_nb nb nn)
     set(files)
     foreach(language IN LISTS TIPPLOMAT_LANGUAGES)
-        if(EXISTS ${TIPPLOMAT_QT_TRANSLATIONS}/qtbase_${language}.qm)
-            list(APPEND files ${TIPPLOMAT_QT_TRANSLATIONS}/qtbase_${language}.qm)
+        set(candidates ${language})
+        if(DEFINED candidates_${language})
+            set(candidates ${candidates_${language}})
         endif()
+        foreach(candidate IN LISTS candidates)
+            if(EXISTS ${TIPPLOMAT_QT_TRANSLATIONS}/qtbase_${candidate}.qm)
+                list(APPEND files ${TIPPLOMAT_QT_TRANSLATIONS}/qtbase_${candidate}.qm)
+                break()
+            endif()
+        endforeach()
     endforeach()
     qt_add_resources(${target} qt_translations
         PREFIX /qt-translations
         BASE ${TIPPLOMAT_QT_TRANSLATIONS}
         FILES ${files})
+endfunction()
+
+# The catalogues of the menu entry, the AppStream file and the installer
+# (packaging/po/<language>.po), one for each language of the list.
+set(TIPPLOMAT_PO_DIR ${PROJECT_SOURCE_DIR}/packaging/po)
+list(TRANSFORM TIPPLOMAT_LANGUAGES PREPEND ${TIPPLOMAT_PO_DIR}/ OUTPUT_VARIABLE TIPPLOMAT_PO_FILES)
+list(TRANSFORM TIPPLOMAT_PO_FILES APPEND .po)
+
+# The Windows installer's languages and its strings in each, written from the list and the
+# catalogues into an NSIS include (`output`) that installer.nsi reads as ${LANGUAGES}.
+function(tipplomat_installer_languages output)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${Python3_EXECUTABLE} -B ${packaging}/translations.py installer ${output}
+        DEPENDS ${packaging}/translations.py ${packaging}/windows/installer_texts.py
+            ${packaging}/tipplomat.desktop.in ${TIPPLOMAT_LANGUAGES_FILE} ${TIPPLOMAT_PO_FILES}
+        COMMENT "Writing the installer's languages from the catalogues"
+        VERBATIM)
+    add_custom_target(installer_languages_include ALL DEPENDS ${output})
 endfunction()

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The translations of the menu entry and of the AppStream file: one gettext catalogue per
-language in po/ (po/LINGUAS lists them), made from the English sources tipplomat.desktop.in and
-org.example.tipplomat.metainfo.xml.in. The build merges them in with msgfmt (CMakeLists.txt).
+"""The translations of the menu entry, of the AppStream file and of the Windows installer's
+pages: one gettext catalogue per language in po/, for every language of the program's list
+(translations/languages.txt), made from the English sources tipplomat.desktop.in,
+org.example.tipplomat.metainfo.xml.in and windows/installer_texts.py. The build merges them in
+with msgfmt (CMakeLists.txt) and writes the installer's languages with this script.
 
     translations.py update                the template po/tipplomat.pot made anew from the
                                           sources, and each catalogue merged with it
@@ -9,10 +11,14 @@ org.example.tipplomat.metainfo.xml.in. The build merges them in with msgfmt (CMa
                                           entry) and in step with the sources
     translations.py check-desktop FILE    the built menu entry valid, with every language
     translations.py check-metainfo FILE   the built AppStream file valid, with every language
+    translations.py linguas FILE          the list's codes written as gettext's LINGUAS file
+    translations.py installer FILE        the installer's languages and LangStrings (an NSIS
+                                          include, UTF-8) from the catalogues
 """
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -21,7 +27,9 @@ import xml.etree.ElementTree as ElementTree
 HERE = os.path.dirname(os.path.abspath(__file__))
 PO_DIR = os.path.join(HERE, "po")
 TEMPLATE = os.path.join(PO_DIR, "tipplomat.pot")
-SOURCES = ["tipplomat.desktop.in", "org.example.tipplomat.metainfo.xml.in"]
+LANGUAGES = os.path.join(HERE, os.pardir, "translations", "languages.txt")
+SOURCES = ["tipplomat.desktop.in", "org.example.tipplomat.metainfo.xml.in",
+           "windows/installer_texts.py"]
 # The menu entry's keys that are translated; Name is the program's name, the same everywhere.
 DESKTOP_KEYS = ["GenericName", "Comment", "Keywords"]
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
@@ -38,14 +46,28 @@ def run(command, **kwargs):
     return subprocess.run(command, capture_output=True, text=True, **kwargs)
 
 
+def language_names():
+    """(code, NSIS's name) of every language of the list, in its order."""
+    names = []
+    with open(LANGUAGES, encoding="utf-8") as listed:
+        for number, line in enumerate(listed, 1):
+            words = line.split("#")[0].split()
+            if not words:
+                continue
+            if len(words) != 2 or not re.fullmatch(r"[a-z]{2}(_[A-Z]{2})?", words[0]):
+                sys.exit(f"translations/languages.txt:{number}: not a code and a name: {line!r}")
+            names.append((words[0], words[1]))
+    return names
+
+
 def languages():
-    with open(os.path.join(PO_DIR, "LINGUAS"), encoding="utf-8") as linguas:
-        return [word for line in linguas for word in line.split("#")[0].split()]
+    return [code for code, _ in language_names()]
 
 
 def make_template(output):
     """xgettext over the sources, from this folder: references read tipplomat.desktop.in:5."""
-    keywords = ["-k"] + [f"-k{key}" for key in DESKTOP_KEYS]
+    # Each source's own keywords: the menu entry's keys, and _() of the installer's texts.
+    keywords = ["-k", "-k_"] + [f"-k{key}" for key in DESKTOP_KEYS]
     result = run(["xgettext", "--from-code=UTF-8", "--add-comments=Translators:",
                   "--package-name=tipplomat", "--copyright-holder=The Tipplomat developers",
                   *keywords, "-o", output, *SOURCES], cwd=HERE)
@@ -98,10 +120,11 @@ def same_messages(first, second, what):
 def check_catalogues():
     listed = languages()
     if not listed:
-        fail("po/LINGUAS lists no language")
+        fail("translations/languages.txt lists no language")
     present = sorted(name[:-3] for name in os.listdir(PO_DIR) if name.endswith(".po"))
     for language in sorted(set(present) - set(listed)):
-        fail(f"po/{language}.po is not listed in po/LINGUAS, so the build leaves it out")
+        fail(f"po/{language}.po is not listed in translations/languages.txt, "
+             "so the build leaves it out")
     with tempfile.TemporaryDirectory() as scratch:
         fresh = os.path.join(scratch, "sources.pot")
         make_template(fresh)
@@ -201,7 +224,7 @@ def check_metainfo(path):
             if any(not text for text in translated):
                 fail(f"an empty {what} in {language}")
         for language in sorted(groups):
-            fail(f"a {what} in {language}, which po/LINGUAS does not list")
+            fail(f"a {what} in {language}, which translations/languages.txt does not list")
     # The paragraph that no software centre may leave out of the English description.
     english = " ".join(texts(paragraph for paragraph in component.findall("description/p")
                              if XML_LANG not in paragraph.attrib))
@@ -210,12 +233,90 @@ def check_metainfo(path):
     print(f"{path}: summary, description and keywords in English and {' '.join(listed)}")
 
 
+def write_linguas(path):
+    with open(path, "w", encoding="utf-8") as linguas:
+        linguas.write("# Written by packaging/translations.py from translations/languages.txt\n")
+        linguas.write(" ".join(languages()) + "\n")
+
+
+def read_catalogue(path):
+    """msgid -> msgstr of a catalogue's translated entries, as msgfmt compiles them (fuzzy and
+    untranslated ones left out)."""
+    result = subprocess.run(["msgfmt", "-o", "-", path], capture_output=True)
+    if result.returncode != 0:
+        sys.exit(f"msgfmt refuses {path}:\n{result.stderr.decode()}")
+    # The compiled catalogue (GNU .mo): a table of originals and one of translations.
+    data = result.stdout
+    magic = struct.unpack("<I", data[:4])[0]
+    order = "<" if magic == 0x950412de else ">"
+    count, originals, translations = struct.unpack(order + "III", data[8:20])
+    messages = {}
+    for index in range(count):
+        length, offset = struct.unpack(order + "II", data[originals + 8 * index:][:8])
+        msgid = data[offset:offset + length].decode("utf-8")
+        length, offset = struct.unpack(order + "II", data[translations + 8 * index:][:8])
+        messages[msgid] = data[offset:offset + length].decode("utf-8")
+    return messages
+
+
+def desktop_comment():
+    with open(os.path.join(HERE, "tipplomat.desktop.in"), encoding="utf-8") as entry:
+        for line in entry:
+            if line.startswith("Comment="):
+                return line.rstrip("\n").split("=", 1)[1]
+    sys.exit("tipplomat.desktop.in has no Comment")
+
+
+def installer_texts():
+    """The installer's strings in English: name -> the English texts it is made of."""
+    sys.path.insert(0, os.path.join(HERE, "windows"))
+    import installer_texts as texts
+    return {"SHORTCUT_COMMENT": [desktop_comment()], "FINISH_TEXT": texts.FINISH_TEXT}
+
+
+def nsis_string(text):
+    """A text as an NSIS string in double quotes: $ and " escaped."""
+    return '"' + text.replace("$", "$$").replace('"', '$\\"') + '"'
+
+
+# The installer joins a string's texts as paragraphs, with a blank line between them.
+PARAGRAPH_BREAK = "$\\r$\\n$\\r$\\n"
+
+
+def write_installer(path):
+    """The installer's languages, English first (NSIS takes the first one inserted where none
+    matches Windows' language), and each string of ours in every one of them: a text that a
+    catalogue lacks fails the build rather than show an empty page."""
+    strings = installer_texts()
+    lines = ["; Written by packaging/translations.py from translations/languages.txt and the",
+             "; catalogues of packaging/po: edit those, not this.",
+             '!insertmacro MUI_LANGUAGE "English"']
+    names = language_names()
+    lines += [f'!insertmacro MUI_LANGUAGE "{name}"' for _, name in names]
+    missing = []
+    for string, english in strings.items():
+        for code, name in [(None, "English")] + names:
+            translated = english
+            if code:
+                catalogue = read_catalogue(os.path.join(PO_DIR, f"{code}.po"))
+                translated = [catalogue.get(text, "") for text in english]
+                missing += [f"po/{code}.po: {text!r}" for text, done in zip(english, translated)
+                            if not done]
+            value = PARAGRAPH_BREAK.join(nsis_string(text)[1:-1] for text in translated)
+            lines.append(f'LangString {string} ${{LANG_{name.upper()}}} "{value}"')
+    if missing:
+        sys.exit("the installer's texts are not translated:\n" + "\n".join(missing))
+    with open(path, "w", encoding="utf-8") as include:
+        include.write("\n".join(lines) + "\n")
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     command, arguments = sys.argv[1], sys.argv[2:]
     actions = {"update": update, "check-catalogues": check_catalogues,
-               "check-desktop": check_desktop, "check-metainfo": check_metainfo}
+               "check-desktop": check_desktop, "check-metainfo": check_metainfo,
+               "linguas": write_linguas, "installer": write_installer}
     if command not in actions:
         sys.exit(__doc__)
     actions[command](*arguments)

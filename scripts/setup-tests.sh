@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the README's test command needs on top of scripts/setup.sh: test and
-# benchmark libraries, the sanitizer runtime, the X server and tools of the desktop tests,
+# benchmark libraries, the sanitizer runtime, the X server and tools of the desktop tests (with
+# the keyboard layouts and setxkbmap of the Russian user's walk),
 # the headless sway (with Xwayland, xhost and grim) of their Wayland runs and what their virtual
 # keyboard is built with,
 # the screen reader and accessibility bus of the accessibility test, Qt's GTK platform theme,
@@ -46,7 +47,7 @@ install_packages g++-mingw-w64-x86-64-posix m4 dpkg-dev libgtest-dev
 install_packages \
     googletest libgmock-dev libbenchmark-dev \
     clang "${release_packages[clang_runtime]}" \
-    xvfb xdotool x11-utils imagemagick jwm icewm python3 \
+    xvfb xdotool x11-utils x11-xkb-utils xkb-data imagemagick jwm icewm python3 \
     sway xwayland x11-xserver-utils grim libwayland-dev libxkbcommon-dev \
     orca at-spi2-core dbus-x11 python3-pyatspi \
     qt6-gtk-platformtheme qt6ct adwaita-qt6 \
@@ -59,9 +60,10 @@ install_packages \
     qt6-base-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64 \
     wine wine64 nsis
 
-# The locales of the language tests (a German and a Polish user: decimal comma, their catalogues),
-# compiled into the system's locale archive where they are missing.
-for locale in de_DE pl_PL; do
+# The locales of the language tests (a German, a Polish and a Russian user: decimal comma, their
+# catalogues; Greek for the benchmark and the tests of Greek letters), compiled into the
+# system's locale archive where they are missing.
+for locale in de_DE pl_PL ru_RU el_GR; do
     if ! locale -a | grep -qix "$locale.utf8"; then
         if [ "$(id -u)" -eq 0 ]; then localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
         else sudo localedef -i "$locale" -f UTF-8 "$locale.UTF-8"; fi

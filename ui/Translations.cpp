@@ -50,6 +50,22 @@ QString ChooseLanguage(const QStringList &uiLanguages, const QStringList &catalo
     return {};
 }
 
+QStringList QtCatalogueLanguages(const QString &language) {
+    // Qt has no Bokmål catalogue; its Nynorsk one ("Merk alt", "Angra") reads to a Bokmål
+    // reader as the right language, where English would not.
+    if (language == QLatin1String("nb"))
+        return {language, QStringLiteral("nn")};
+    return {language};
+}
+
+bool LoadQtCatalogue(QTranslator &translator, const QString &language) {
+    for (const QString &candidate : QtCatalogueLanguages(language)) {
+        if (translator.load(QStringLiteral("qtbase_") + candidate, QtTranslationsFolder()))
+            return true;
+    }
+    return false;
+}
+
 QStringList BuiltInLanguages() {
     QStringList languages;
     // The catalogues are resources in the program itself: no file system is read.
@@ -67,7 +83,7 @@ ProgramTranslations::ProgramTranslations(QCoreApplication &application)
     if (m_program.load(kCataloguePrefix + m_language, kCatalogueFolder))
         application.installTranslator(&m_program);
     // Qt has no catalogue for some languages; its few texts then stay English.
-    if (m_qt.load(QStringLiteral("qtbase_") + m_language, QtTranslationsFolder()))
+    if (LoadQtCatalogue(m_qt, m_language))
         application.installTranslator(&m_qt);
 }
 

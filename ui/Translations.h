@@ -15,8 +15,17 @@ namespace tipplomat {
 
 // The catalogue to load for `uiLanguages` ("de-AT", "de_AT.UTF-8", "nb", "C", ...), given the
 // languages that have one ("de", "pl", ...); empty for English. A regional variant finds its
-// language, and Norwegian of any written form finds Bokmål.
+// language (de_CH German, fr_BE French, pt_BR Portuguese, which is written as in Portugal but
+// read in Brazil too), a catalogue of the variant itself winning where there is one, and
+// Norwegian of any written form finds Bokmål.
 QString ChooseLanguage(const QStringList &uiLanguages, const QStringList &catalogues);
+
+// The languages whose Qt catalogue (qtbase_<language>) serves `language`, best first: its own,
+// and where Qt has none, a close one that its readers read well.
+QStringList QtCatalogueLanguages(const QString &language);
+
+// Loads into `translator` the first of Qt's catalogues for `language` that the program finds.
+bool LoadQtCatalogue(QTranslator &translator, const QString &language);
 
 // The languages whose catalogues are built into the program.
 QStringList BuiltInLanguages();

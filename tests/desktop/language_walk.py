@@ -2,7 +2,8 @@
 """The installed program in a user's language, driven by real key presses.
 
     language_walk.py --build BUILD_DIR --program-state built|missing --shots DIR
-                     --language de --locale de_DE.UTF-8 [--program PATH] [--emulator COMMAND]
+                     --language de --locale de_DE.UTF-8 [--layout us,ru]
+                     [--program PATH] [--emulator COMMAND]
 
 Starts, on a private Xvfb with IceWM (see acceptance.py) and a session D-Bus with the AT-SPI
 bus (see accessibility.py), the program under LANG and LC_ALL of --locale, and walks it as a
@@ -15,12 +16,20 @@ user of that language would, with xdotool's key presses only:
   - Enter in the percent and litres fields, each holding "x", and "abc" as the weight bring up
     the error box with the catalogue's message quoting the typed text;
   - the language's Alt+letter of Close ends the program with exit code 0, and it printed nothing.
+With --layout (setxkbmap's layouts, "us,ru"), the X server's keyboard has those layouts, as a
+Russian user's has: the figures and the Latin "x" and "abc" are typed in the first, and an
+Alt+letter of another script (Cyrillic, Greek) is pressed as the user presses it: the layout
+that has the letter switched to (its keyboard group locked), Alt with the letter's key (the
+keycode that has its X keysym, Cyrillic_de, in that group; XTEST, as xdotool presses keys),
+and the first layout back.
 The texts are read from the accessibility bus, as a screen reader reads them (pyatspi under
 Debian's own Python, accessible_tree.py); what is expected comes from the language's catalogue
 (translations/tipplomat_<language>.ts). Exits 77 when a tool, the program or the locale is
 missing, so that CTest reports a skip.
 """
 
+import ctypes
+import ctypes.util
 import os
 import re
 import shlex
@@ -56,6 +65,22 @@ class Catalogue:
 
     def alt_letter(self, context, source):
         return re.search(r"&([^&])", self(context, source)).group(1).lower()
+
+
+# The X keysyms of the lower case Cyrillic and Greek letters (X11/keysymdef.h), which the
+# Russian, Ukrainian, Bulgarian and Greek layouts of xkb-data put on their keys.
+KEYSYMS = dict(zip(
+    "абвгдеёжзийклмнопрстуфхцчшщъыьэюяіїєґ",
+    ["Cyrillic_" + name for name in (
+        "a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te u ef ha tse che sha "
+        "shcha hardsign yeru softsign e yu ya").split()] +
+    ["Ukrainian_i", "Ukrainian_yi", "Ukrainian_ie", "Ukrainian_ghe_with_upturn"]))
+KEYSYMS.update(zip(
+    "αβγδεζηθικλμνξοπρστυφχψωάέήίόύώ",
+    ["Greek_" + name for name in (
+        "alpha beta gamma delta epsilon zeta eta theta iota kappa lamda mu nu xi omicron pi "
+        "rho sigma tau upsilon phi chi psi omega alphaaccent epsilonaccent etaaccent "
+        "iotaaccent omicronaccent upsilonaccent omegaaccent").split()]))
 
 
 def with_full_stop(text):
@@ -112,7 +137,7 @@ def walk(command, workdir, shots, language, check):
         type_text("40")
         keys("Tab")
         type_text("0,1")
-        keys("alt+" + tr.alt_letter("MainWindow", "C&alculate now"))
+        press_alt(tr.alt_letter("MainWindow", "C&alculate now"))
         result_title = tr("ResultWindow", "Result")
         result = program.wait_for_window(result_title)
         tree = window_tree(pid, result_title)
@@ -125,7 +150,7 @@ def walk(command, workdir, shots, language, check):
         keys("Return")  # OK
         program.wait_until_active(main, MAIN_TITLE)
 
-        keys("alt+" + tr.alt_letter("MainWindow", "&Info"))
+        press_alt(tr.alt_letter("MainWindow", "&Info"))
         info_title = tr("InfoWindow", "Info")
         info = program.wait_for_window(info_title)
         program.wait_until_active(info, info_title)
@@ -135,9 +160,9 @@ def walk(command, workdir, shots, language, check):
 
         # Enter in each bottle field runs Next Bottle, which refuses "x" in the language.
         refused = tr("Error", "'%1' is not a valid floating point value")
-        new_test = "alt+" + tr.alt_letter("MainWindow", "&New Tipplomat")
+        new_test = tr.alt_letter("MainWindow", "&New Tipplomat")
         for tabs, field in ((2, "percent"), (3, "litres")):
-            keys(new_test)
+            press_alt(new_test)
             keys(*["Tab"] * tabs)
             type_text("x")
             keys("Return")
@@ -145,14 +170,14 @@ def walk(command, workdir, shots, language, check):
                              "Enter in the %s field" % field, check)
             program.wait_until_active(main, MAIN_TITLE)
 
-        keys(new_test)
+        press_alt(new_test)
         type_text("abc")
         keys("Return")
         expect_error_box(program, pid, with_full_stop(refused.replace("%1", "abc")),
                          "abc as the weight", check)
         program.wait_until_active(main, MAIN_TITLE)
 
-        keys("alt+" + tr.alt_letter("tipplomat::GlyphButton", "&Close"))
+        press_alt(tr.alt_letter("tipplomat::GlyphButton", "&Close"))
         code = program.wait_for_exit()
         check(code == 0, "Close: exit code %d, expected 0; output:\n%s" % (code, program.log()))
         check(not program.log().strip(), "the program printed:\n%s" % program.log())
@@ -164,6 +189,87 @@ def walk(command, workdir, shots, language, check):
         program.stop()
 
 
+class Keyboard:
+    """The X server's keyboard on one connection of its own: the layout group locked and keys
+    pressed (XTEST) on the same connection, so that the server takes them in that order (a key
+    of another client, such as xdotool, could still be queued when the group changes back)."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.xtest = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XkbLockGroup.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                 ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(os.environ["DISPLAY"].encode())
+        if not self.display:
+            raise Failure("no connection to %s" % os.environ["DISPLAY"])
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+    def group(self, group):
+        """Locks the layout GROUP (0 the first), as the user's layout switch does."""
+        use_core_keyboard = 0x100
+        if not self.x11.XkbLockGroup(self.display, use_core_keyboard, group):
+            raise Failure("the X server refused keyboard group %d" % group)
+        self.x11.XSync(self.display, 0)
+
+    def key(self, code, pressed):
+        if not self.xtest.XTestFakeKeyEvent(self.display, code, int(pressed), 0):
+            raise Failure("XTEST refused key %d" % code)
+        self.x11.XSync(self.display, 0)
+        time.sleep(0.04)
+
+
+def key_of(keysym):
+    """The keycode and the layout group (0 the first) of the key that has KEYSYM, by the X
+    server's keyboard map: "keycode 46 = l L Cyrillic_de Cyrillic_DE" is group 1's l and
+    group 2's Cyrillic_de."""
+    table = subprocess.run(["xmodmap", "-pke"], capture_output=True, text=True,
+                           check=True).stdout
+    for line in table.splitlines():
+        code, _, symbols = line.partition("=")
+        symbols = symbols.split()
+        if keysym in symbols:
+            return int(code.split()[1]), symbols.index(keysym) // 2
+    raise Failure("no key of the keyboard has %s: %s" % (keysym, table[:200]))
+
+
+def press_alt(letter):
+    """Alt with LETTER, as the user presses it: a Latin letter in the first layout; a letter
+    of another script by its key, in the layout that has it, switched to and back."""
+    if letter.isascii():
+        keys("alt+" + letter)
+        return
+    code, group = key_of(KEYSYMS[letter])
+    alt, _ = key_of("Alt_L")
+    keyboard = Keyboard()
+    try:
+        keyboard.group(group)
+        for key, pressed in ((alt, True), (code, True), (code, False), (alt, False)):
+            keyboard.key(key, pressed)
+    finally:
+        keyboard.group(0)
+        keyboard.close()
+
+
+def use_layouts(layouts, check):
+    """The X server's keyboard with LAYOUTS, the first one active, as a user's session sets it."""
+    subprocess.run(["setxkbmap", "-layout", layouts], check=True)
+    # What the server has now: each layout a group of its symbols.
+    keymap = subprocess.run(["xkbcomp", "-xkb", os.environ["DISPLAY"], "-"], capture_output=True,
+                            text=True, check=True).stdout
+    symbols = re.search(r'xkb_symbols\s+"([^"]*)"', keymap)
+    for layout in layouts.split(","):
+        check(symbols and re.search(r"\b%s\b" % layout, symbols.group(1)),
+              "the keyboard lacks the layout %s: its symbols are %r"
+              % (layout, symbols and symbols.group(1)))
+
+
 def locale_exists(name):
     wanted = name.lower().replace("utf-8", "utf8")
     listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
@@ -173,9 +279,10 @@ def locale_exists(name):
 def main():
     harness = Harness(__doc__, lambda parser: (
         parser.add_argument("--language", required=True),
-        parser.add_argument("--locale", required=True)))
+        parser.add_argument("--locale", required=True),
+        parser.add_argument("--layout")))
     args, check = harness.args, harness.check
-    if not harness.ready(TOOLS + ["icewm"]):
+    if not harness.ready(TOOLS + ["icewm"] + (["setxkbmap", "xkbcomp", "xmodmap"] if args.layout else [])):
         return SKIP
     if pyatspi_missing():
         print(pyatspi_missing())
@@ -188,6 +295,8 @@ def main():
     try:
         with accessible_desktop("tipplomat-language-", "icewm", LANG=args.locale,
                                 LC_ALL=args.locale) as workdir:
+            if args.layout:
+                use_layouts(args.layout, check)
             command = shlex.split(args.emulator) + [args.program or install(args.build, workdir)]
             walk(command, workdir, args.shots, args.language, check)
             print("language walk (%s): done" % args.language)

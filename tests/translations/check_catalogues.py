@@ -5,7 +5,9 @@
 
 Complete: every message has its translation, none is unfinished, vanished or obsolete.
 Faithful: a translation keeps its source's placeholders (%1, %n) and, where the source has an
-Alt+letter (one '&'), has exactly one of its own.
+Alt+letter (one '&'), has exactly one of its own: a letter of the script the caption is written
+in, as each language's desktop has them (Cyrillic in Russian, Greek in Greek), never a digit or
+a sign.
 In step: refreshing copies of the catalogues from the code (the update_translations target's
 lupdate command) changes nothing, so no text of the code is missing from them.
 """
@@ -15,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 PLACEHOLDER = re.compile(r"%(?:n|L?[1-9])")
@@ -22,6 +25,27 @@ PLACEHOLDER = re.compile(r"%(?:n|L?[1-9])")
 
 def mnemonics(text):
     return len(re.findall(r"&(?!&)", text.replace("&&", "")))
+
+
+def script(letter):
+    """The script of a letter by its Unicode name: LATIN, CYRILLIC, GREEK ..."""
+    return unicodedata.name(letter, "UNKNOWN").split()[0]
+
+
+def alt_letter_fault(form):
+    """Why the Alt+letter of FORM is not the language's own, or None."""
+    match = re.search(r"&([^&])", form.replace("&&", ""))
+    if not match:
+        return None
+    letter = match.group(1)
+    if not letter.isalpha():
+        return f"Alt+{letter} is no letter"
+    letters = [character for character in form.replace("&", "") if character.isalpha()]
+    scripts = [script(character) for character in letters]
+    caption_script = max(set(scripts), key=scripts.count)
+    if script(letter) != caption_script:
+        return f"Alt+{letter} is {script(letter)}, the caption is written in {caption_script}"
+    return None
 
 
 def faults_of(path):
@@ -50,6 +74,8 @@ def faults_of(path):
                     faults.append(f"{where}: placeholders differ in {form!r}")
                 if mnemonics(source) and mnemonics(form) != 1:
                     faults.append(f"{where}: {form!r} needs exactly one Alt+letter")
+                elif mnemonics(source) and alt_letter_fault(form):
+                    faults.append(f"{where}: {form!r}: {alt_letter_fault(form)}")
     return faults
 
 

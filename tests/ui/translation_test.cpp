@@ -20,15 +20,23 @@
 #include "verdict.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,6 +54,40 @@ const char kChildFlag[] = "--report-language";
 // Every language the program speaks besides English: the build's list (TIPPLOMAT_LANGUAGES).
 const QStringList kLanguages =
     QString::fromLatin1(TIPPLOMAT_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+// The languages the program's catalogues are written for, the build's and those coming: the
+// choice of a catalogue is tested against all of them, whichever the build carries.
+const QStringList kCatalogueLanguages = {
+    QStringLiteral("de"), QStringLiteral("nl"), QStringLiteral("da"), QStringLiteral("sv"),
+    QStringLiteral("nb"), QStringLiteral("fi"), QStringLiteral("pl"), QStringLiteral("cs"),
+    QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("es"), QStringLiteral("pt"),
+    QStringLiteral("ro"), QStringLiteral("el"), QStringLiteral("hu"), QStringLiteral("sk"),
+    QStringLiteral("sl"), QStringLiteral("hr"), QStringLiteral("bg"), QStringLiteral("et"),
+    QStringLiteral("lv"), QStringLiteral("lt"), QStringLiteral("ru"), QStringLiteral("uk"),
+    QStringLiteral("tr")};
+
+// Every character that a catalogue's translations write, read from the catalogue itself (the
+// test carries the .ts files as resources, on every platform).
+QList<char32_t> CatalogueCharacters(const QString &language) {
+    QFile file(QStringLiteral(":/catalogues/tipplomat_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<char32_t> characters;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || (xml.name() != QLatin1String("translation") &&
+                                      xml.name() != QLatin1String("numerusform")))
+            continue;
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        for (const char32_t character : text.toUcs4())
+            if (character >= 0x20 && character != 0x7f)
+                characters.insert(character);
+    }
+    QList<char32_t> sorted(characters.begin(), characters.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
 
 // The child: what the program would choose in this environment, two texts that show which
 // catalogues it installed (the program's and Qt's own), and the decimal symbol it reads.
@@ -258,11 +300,72 @@ private slots:
         row("Norwegian", "no,nb-Latn-NO", "nb");
         row("Windows display language", "cs-CZ", "cs");
         row("every other language", "sv-SE,nl-BE,da-DK,fi-FI", "sv");
+        // Regional variants, as Windows (BCP 47) and as POSIX locales name them.
+        row("Belgian French", "fr-BE,fr-Latn-BE", "fr");
+        row("Swiss French", "fr_CH.UTF-8", "fr");
+        row("Canadian French", "fr-CA", "fr");
+        row("Swiss Italian", "it-CH", "it");
+        row("Portuguese", "pt-PT,pt-Latn-PT", "pt");
+        // The catalogue is Portuguese as written in Portugal, which Brazilians read well.
+        row("Brazilian Portuguese", "pt-BR,pt-Latn-BR", "pt");
+        row("Brazilian Portuguese, POSIX form", "pt_BR.UTF-8", "pt");
+        row("Mexican Spanish", "es-MX", "es");
+        row("Latin American Spanish", "es-419", "es");
+        row("Austrian German, POSIX form", "de_AT.UTF-8@euro", "de");
+        row("Belgian Dutch", "nl_BE.UTF-8", "nl");
+        row("Finland Swedish", "sv-FI", "sv");
+        row("Cypriot Greek", "el-CY", "el");
+        row("Russian in Ukraine", "ru-UA", "ru");
+        row("Ukrainian", "uk_UA.UTF-8", "uk");
+        row("Russian, Cyrillic named", "ru-Cyrl-RU", "ru");
+        row("Moldovan Romanian", "ro-MD", "ro");
+        row("Bosnian Croatian", "hr-BA", "hr");
+        row("Cypriot Turkish", "tr-CY", "tr");
+        row("Estonian, Latvian, Lithuanian", "et-EE,lv-LV,lt-LT", "et");
+        row("Bulgarian, Slovenian, Slovak, Hungarian", "bg-BG,sl-SI,sk-SK,hu-HU", "bg");
+        row("Serbian, then Croatian", "sr-Latn-RS,hr-HR", "hr");
+        row("Catalan, then Spanish", "ca-ES,es-ES", "es");
+        row("Irish English before Greek", "en-IE,el-GR", "");
     }
     void theFirstLanguageWithACatalogueWins() {
         QFETCH(QStringList, uiLanguages);
         QFETCH(QString, chosen);
-        QCOMPARE(tipplomat::ChooseLanguage(uiLanguages, kLanguages), chosen);
+        QCOMPARE(tipplomat::ChooseLanguage(uiLanguages, kCatalogueLanguages), chosen);
+    }
+
+    // Every language of the build: a regional variant of it, in either form, finds it.
+    void everyBuiltLanguageIsFoundFromARegion_data() { AddLanguageColumn(false); }
+    void everyBuiltLanguageIsFoundFromARegion() {
+        QFETCH(QString, language);
+        for (const QString &form : {QStringLiteral("%1-ZZ"), QStringLiteral("%1_ZZ.UTF-8@euro"),
+                                    QStringLiteral("%1-Latn-ZZ")})
+            QCOMPARE(
+                tipplomat::ChooseLanguage({QStringLiteral("ja"), form.arg(language)}, kLanguages),
+                language);
+    }
+
+    // Qt's own texts (the fields' context menu, the error box's OK): in the language where Qt
+    // has a catalogue for it, and for Bokmål, Qt's Nynorsk where Qt has no Bokmål catalogue.
+    void qtsOwnTextsFollowTheLanguage_data() { AddLanguageColumn(false); }
+    void qtsOwnTextsFollowTheLanguage() {
+        QFETCH(QString, language);
+        QTranslator qt;
+        const bool loaded = tipplomat::LoadQtCatalogue(qt, language);
+        const bool own = QFile::exists(tipplomat::QtTranslationsFolder() +
+                                       QStringLiteral("/qtbase_%1.qm").arg(language));
+        if (language == QLatin1String("nb") && !own) {
+            QVERIFY(loaded);
+            QCOMPARE(qt.translate("QLineEdit", "Select All"), QStringLiteral("Merk alt"));
+        } else {
+            QCOMPARE(loaded, own);
+        }
+        if (!loaded) {
+            qInfo("Qt has no catalogue for %s: its own few texts stay English",
+                  qPrintable(language));
+            return;
+        }
+        QVERIFY(!qt.translate("QLineEdit", "Select All").isEmpty());
+        QVERIFY(qt.translate("QLineEdit", "Select All") != QLatin1String("Select All"));
     }
 
     void theSessionsEnvironmentChoosesTheLanguage_data() {
@@ -309,11 +412,10 @@ private slots:
         QCOMPARE(run.exitCode, 0);
 
         // What the child must have installed: the language's catalogue, and Qt's where Qt has
-        // one (not for Swedish and Bokmål, whose Qt texts stay English).
+        // one for it (qtsOwnTextsFollowTheLanguage checks which that is).
         const Language program(language.isEmpty() ? QStringLiteral("en") : language);
         QTranslator qt;
-        if (!language.isEmpty() &&
-            qt.load(QStringLiteral("qtbase_") + language, tipplomat::QtTranslationsFolder()))
+        if (!language.isEmpty() && tipplomat::LoadQtCatalogue(qt, language))
             QCoreApplication::installTranslator(&qt);
         const QString expected = language + QLatin1Char('|') +
                                  QCoreApplication::translate("tipplomat::GlyphButton", "&Close") +
@@ -477,6 +579,87 @@ private slots:
                                                              .arg(label->text())));
             QCOMPARE(label->size(), size);
         }
+    }
+
+    // Every character of the catalogue is in the font that each window's widgets resolve to, as
+    // Qt found it on this machine: no box where a letter should be, in Greek and Cyrillic too.
+    // The error box stands in the application's font (on Windows it is the system's own box).
+    void everyLetterIsInTheWindowsFont_data() {
+        AddLanguageColumn(false);
+    }
+    void everyLetterIsInTheWindowsFont() {
+        QFETCH(QString, language);
+        const QList<char32_t> characters = CatalogueCharacters(language);
+        QVERIFY2(!characters.isEmpty(), "the catalogue is not built into the test");
+        const Language installed(language);
+        Windows windows;
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Tipplomat 2000"),
+                        QStringLiteral("x"), QMessageBox::Ok);
+        QHash<QString, QFont> fonts;
+        QList<QWidget *> all = windows.all();
+        all += &box;
+        for (QWidget *window : all) {
+            QList<QWidget *> widgets = window->findChildren<QWidget *>();
+            widgets += window;
+            for (QWidget *widget : widgets)
+                fonts.insert(window->metaObject()->className() + QStringLiteral(": ") +
+                                 QFontInfo(widget->font()).family(),
+                             widget->font());
+        }
+        QStringList missing;
+        for (auto font = fonts.cbegin(); font != fonts.cend(); ++font) {
+            const QRawFont raw = QRawFont::fromFont(font.value());
+            QVERIFY2(raw.isValid(), qPrintable(font.key()));
+            QString lacking;
+            for (const char32_t character : characters)
+                if (!raw.supportsCharacter(character))
+                    lacking += QString::fromUcs4(&character, 1);
+            if (!lacking.isEmpty())
+                missing += QStringLiteral("%1 (%2 resolved as %3) lacks \"%4\"")
+                               .arg(font.key(), font.value().family(), raw.familyName(), lacking);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+        qInfo("%s: %lld characters, in %s", qPrintable(language), qint64(characters.size()),
+              qPrintable(QStringList(fonts.keys()).join(QStringLiteral(", "))));
+    }
+
+    // Alt with a letter of the language's own script clicks its button as a user's keyboard
+    // delivers it: the key event of a Russian layout for Alt+д carries the text "д" and the key
+    // code that Qt's XKB support gives the keysym Cyrillic_de, its upper case letter's code
+    // point (Qt::Key 0x414); of a Greek layout for Alt+ε, "ε" and 0x395.
+    void altWithALetterOfTheScriptClicksItsButton_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Cyrillic") << QStringLiteral("&\u0414\u0430\u043b\u0435\u0435")
+                                  << QStringLiteral("\u0434") << 0x0414;
+        QTest::newRow("Cyrillic, not first")
+            << QStringLiteral("\u041d\u043e\u0432\u044b\u0439 &\u0442\u0435\u0441\u0442")
+            << QStringLiteral("\u0442") << 0x0422;
+        QTest::newRow("Greek") << QStringLiteral("&\u0395\u03bd\u03c4\u03ac\u03be\u03b5\u03b9")
+                               << QStringLiteral("\u03b5") << 0x0395;
+        QTest::newRow("Latin with a diacritic")
+            << QStringLiteral("&\u00c9tat") << QStringLiteral("\u00e9") << 0x00c9;
+    }
+    void altWithALetterOfTheScriptClicksItsButton() {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        tipplomat::ResultWindow window;
+        auto *button = window.findChild<QAbstractButton *>();
+        QVERIFY(button);
+        button->setText(caption);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QWidget *target = window.focusWidget() ? window.focusWidget() : &window;
+        // Through Qt's own path for a keyboard's key: the shortcut override, then the press.
+        // Another letter of the script clicks nothing; the button's own does.
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(0x0416), QStringLiteral("\u0436"),
+                            Qt::AltModifier);
+        QCOMPARE(clicked.count(), 0);
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::AltModifier);
+        QCOMPARE(clicked.count(), 1);
     }
 };
 

@@ -4,9 +4,9 @@
 # features"; the installed program starts and ends with exit code 0 (Alt+C, its Close button);
 # and the uninstaller that Windows lists, run silently, leaves neither a file nor a registry key.
 # The installer speaks the user's language: the Start menu entry's comment is the one that
-# installer.nsi has for LANGUAGE.
+# installer has for LANGUAGE (the include of its languages that the build writes).
 #
-#   tests/wine/installer_test.sh INSTALLER.exe INSTALLER.nsi LANGUAGE [LOCALE]
+#   tests/wine/installer_test.sh INSTALLER.exe LANGUAGES.nsh LANGUAGE [LOCALE]
 #
 # LANGUAGE is NSIS's name of the language (English, German). LOCALE, when given, is the Unix
 # locale that the installer and the uninstaller run under, from which Wine takes the language of
