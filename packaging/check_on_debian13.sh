@@ -27,12 +27,25 @@
 # them is missing or the program is not part of the tree yet.
 set -euo pipefail
 
+# First in a new mount namespace: no mount made there may reach the namespace it came from. On a
+# machine, / is made private; in a chroot (the whole test command may run in one, as on a fresh
+# Debian 12 for CI) / is no mount point and cannot be, but there every mount must be private
+# already, as the chroot's own namespace made them.
+if [ "${1:-}" = --private ]; then
+    shift
+    if ! mount --make-rprivate / 2>/dev/null && grep -q ' shared:' /proc/self/mountinfo; then
+        echo "FAIL: / cannot be made private here, and some mounts are shared:"
+        grep ' shared:' /proc/self/mountinfo
+        exit 1
+    fi
+    exec "$@"
+fi
+
 # In the namespace: the root's own /proc, /dev, /dev/pts and /dev/shm, the cache's archives
 # where apt keeps what it fetched, then COMMAND in the root.
 if [ "${1:-}" = --inside ]; then
     root="$2" archives="$3"
     shift 3
-    mount --make-rprivate /
     mount -t proc proc "$root/proc"
     mount -t tmpfs -o mode=755,nosuid devtmp "$root/dev"
     for node in /dev/*; do
@@ -110,9 +123,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# in_namespace COMMAND...: COMMAND in a mount and PID namespace of its own, whose mounts stay
+# there and whose processes end with it.
+in_namespace() {
+    unshare --mount --propagation unchanged --pid --fork "$0" --private "$@"
+}
 # in_root ROOT ARCHIVES COMMAND...: COMMAND in ROOT, in a namespace of its own.
 in_root() {
-    unshare --mount --propagation private --pid --fork "$0" --inside "$@"
+    in_namespace "$0" --inside "$@"
 }
 
 stamp() { echo "[$SECONDS s] $*"; }
@@ -124,7 +142,7 @@ make_base() {
     mkdir -p "$fresh"
     stamp "making a minimal Debian 13 in $base"
     # debootstrap mounts /proc and more in the root while it works: in a namespace of its own.
-    if ! unshare --mount --propagation private debootstrap --variant=minbase "$suite" "$fresh" \
+    if ! in_namespace debootstrap --variant=minbase "$suite" "$fresh" \
         "$mirror" >"$cache/debootstrap.log" 2>&1; then
         tail -n 20 "$cache/debootstrap.log"
         echo "FAIL: debootstrap of $suite failed (log: $cache/debootstrap.log)"
