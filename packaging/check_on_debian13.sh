@@ -99,7 +99,7 @@ curl -fsS --max-time 30 -o /dev/null "$mirror/dists/$suite/InRelease" ||
 # keyed by this list, the release and the way the root is set up.
 tools=(python3 xvfb jwm xdotool x11-utils imagemagick dbus-x11 at-spi2-core python3-pyatspi
     qemu-user)
-recipe="$suite $mirror arm64 ${tools[*]} sources-3 qemu-arm64-only"
+recipe="$suite $mirror arm64 ${tools[*]} sources-3 qemu-arm64-only unsafe-io"
 key="$(sha256sum <<<"$recipe" | cut -c1-16)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/tipplomat-debian13"
 base="$cache/$suite-$key"
@@ -167,6 +167,8 @@ EOF
     # root, copied on every run.
     printf 'path-exclude=/usr/bin/qemu-*\npath-include=/usr/bin/qemu-aarch64\n' \
         >"$fresh/etc/dpkg/dpkg.cfg.d/tipplomat-qemu-arm64-only"
+    # The root is thrown away after each run: dpkg need not wait for each file to reach the disk.
+    echo force-unsafe-io >"$fresh/etc/dpkg/dpkg.cfg.d/tipplomat-unsafe-io"
     # No service starts in the root; nothing there runs an init system.
     printf '#!/bin/sh\nexit 101\n' >"$fresh/usr/sbin/policy-rc.d"
     chmod 755 "$fresh/usr/sbin/policy-rc.d"
