@@ -106,12 +106,26 @@ base="$cache/$suite-$key"
 archives="$cache/archives"
 mkdir -p "$cache" "$archives/partial"
 
-work="$(mktemp -d)"
+# Each run's folder is in the cache, named by the run's process id, on the same file system as
+# the cached root it copies. One left by a run that was killed outright is removed by the next.
+mkdir -p "$cache/runs"
+for old in "$cache"/runs/*; do
+    [ ! -d "$old" ] || kill -0 "${old##*/}" 2>/dev/null || rm -rf --one-file-system "$old"
+done
+work="$cache/runs/$$"
+rm -rf --one-file-system "$work"
+mkdir -p "$work"
 root="$work/root"
+namespace=""
 cleanup() {
-    # The PID namespace took every process of the root with it; anything that still has the
-    # root as its root is ended here by its process id.
+    # A namespace still running (the run was told to end) ends with its first process, which
+    # --kill-child ends with unshare; anything else that still has the root as its root is ended
+    # here by its process id.
     local pid
+    if [ -n "$namespace" ]; then
+        kill "$namespace" 2>/dev/null || true
+        wait "$namespace" 2>/dev/null || true
+    fi
     for pid in $(ls /proc | grep -E '^[0-9]+$'); do
         [ "$(readlink "/proc/$pid/root" 2>/dev/null)" != "$root" ] || kill -9 "$pid" 2>/dev/null || true
     done
@@ -122,15 +136,23 @@ cleanup() {
     rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
+# A test that times out is ended by a signal: the cleanup runs then too.
+trap 'exit 1' TERM INT
 
 # in_namespace COMMAND...: COMMAND in a mount and PID namespace of its own, whose mounts stay
 # there and whose processes end with it.
 in_namespace() {
-    unshare --mount --propagation unchanged --pid --fork "$0" --private "$@"
+    unshare --mount --propagation unchanged --pid --fork --kill-child "$0" --private "$@"
 }
-# in_root ROOT ARCHIVES COMMAND...: COMMAND in ROOT, in a namespace of its own.
+# in_root ROOT ARCHIVES COMMAND...: COMMAND in ROOT, in a namespace of its own. Waited for in
+# the background, so that a signal to end the run is handled at once, not after COMMAND.
 in_root() {
-    in_namespace "$0" --inside "$@"
+    local status=0
+    in_namespace "$0" --inside "$@" &
+    namespace=$!
+    wait "$namespace" || status=$?
+    namespace=""
+    return "$status"
 }
 
 stamp() { echo "[$SECONDS s] $*"; }
