@@ -202,7 +202,7 @@ EOF
         echo "FAIL: the walk's tools did not install in the Debian 13 root (log: $cache/tools.log)"
         exit 1
     fi
-    touch "$fresh/.tipplomat-base-complete"
+    touch "$fresh/.tipplomat-lists-fetched" "$fresh/.tipplomat-base-made"
     rm -rf --one-file-system "$base"
     mv "$fresh" "$base"
 }
@@ -213,17 +213,19 @@ flock 9
 for old in "$cache/$suite"-*; do
     [ "$old" = "$base" ] || [ ! -d "$old" ] || rm -rf --one-file-system "$old"
 done
-if [ ! -f "$base/.tipplomat-base-complete" ] || [ -n "$(find "$base/.tipplomat-base-complete" -mtime +30)" ] ||
+if [ ! -f "$base/.tipplomat-base-made" ] || [ -n "$(find "$base/.tipplomat-base-made" -mtime +30)" ] ||
     [ -n "$(dpkg --root="$base" --audit 2>&1)" ] || ! chroot "$base" /bin/true; then
     make_base
 else
     stamp "the cached Debian 13 root: $base"
 fi
-if [ -n "$(find "$base/var/lib/apt/lists" -maxdepth 1 -name '*InRelease' -mmin +720)" ]; then
+# The lists' own file times are the mirror's, not when they were fetched: a stamp of its own.
+if [ ! -f "$base/.tipplomat-lists-fetched" ] || [ -n "$(find "$base/.tipplomat-lists-fetched" -mmin +720)" ]; then
     stamp "refreshing the cached root's package lists"
     cp /etc/resolv.conf "$base/etc/resolv.conf"
     in_root "$base" "$archives" /bin/sh -c 'apt-get -q update && apt-get -q autoclean' \
         >"$cache/update.log" 2>&1 || { cat "$cache/update.log"; echo "FAIL: apt-get update"; exit 1; }
+    touch "$base/.tipplomat-lists-fetched"
 fi
 
 # The package of this tree, as scripts/package.sh builds it.
