@@ -141,8 +141,12 @@ trap 'exit 1' TERM INT
 
 # in_namespace COMMAND...: COMMAND in a mount and PID namespace of its own, whose mounts stay
 # there and whose processes end with it.
+# With $offline set, also a network namespace of its own: an X server started there shares its
+# abstract sockets with no other X server or client of the machine.
+offline=""
 in_namespace() {
-    unshare --mount --propagation unchanged --pid --fork --kill-child "$0" --private "$@"
+    unshare --mount --propagation unchanged --pid --fork --kill-child ${offline:+--net} \
+        "$0" --private "$@"
 }
 # in_root ROOT ARCHIVES COMMAND...: COMMAND in ROOT, in a namespace of its own. Waited for in
 # the background, so that a signal to end the run is handled at once, not after COMMAND.
@@ -328,7 +332,8 @@ grep -q '^window font: Liberation Sans: /' "$work/libraries.log" || {
 
 stamp "the walk on Xvfb"
 status=0
-in_root "$root" "" timeout 600 python3 /root/walk/package_walk.py --build /nonexistent \
+# The walk needs no network, and has none.
+offline=1 in_root "$root" "" timeout 600 python3 /root/walk/package_walk.py --build /nonexistent \
     --program-state built --program /usr/bin/tipplomat --shots /root/shots \
     ${emulator[@]+"${emulator[@]}"} || status=$?
 rm -rf "$shots"
