@@ -50,7 +50,9 @@ if [ "${1:-}" = --inside ]; then
     mount -t tmpfs -o mode=755,nosuid devtmp "$root/dev"
     for node in /dev/*; do
         case "$node" in
-        /dev/shm | /dev/pts | /dev/ptmx | /dev/fd | /dev/stdin | /dev/stdout | /dev/stderr) continue ;;
+        /dev/shm | /dev/pts | /dev/ptmx | /dev/fd | /dev/stdin | /dev/stdout | /dev/stderr)
+            continue
+            ;;
         esac
         cp -a "$node" "$root/dev/" 2>/dev/null || true
     done
@@ -82,7 +84,8 @@ skip() {
     echo "skipped: $*"
     exit 77
 }
-[ "$state" = built ] || skip "the program target does not exist in this tree yet: nothing to package"
+[ "$state" = built ] ||
+    skip "the program target does not exist in this tree yet: nothing to package"
 case "$architecture" in
 amd64) emulator=() ;;
 arm64) emulator=(--emulator qemu-aarch64) ;;
@@ -121,13 +124,14 @@ cleanup() {
     # A namespace still running (the run was told to end) ends with its first process, which
     # --kill-child ends with unshare; anything else that still has the root as its root is ended
     # here by its process id.
-    local pid
+    local process
     if [ -n "$namespace" ]; then
         kill "$namespace" 2>/dev/null || true
         wait "$namespace" 2>/dev/null || true
     fi
-    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
-        [ "$(readlink "/proc/$pid/root" 2>/dev/null)" != "$root" ] || kill -9 "$pid" 2>/dev/null || true
+    for process in /proc/[0-9]*; do
+        [ "$(readlink "$process/root" 2>/dev/null)" != "$root" ] ||
+            kill -9 "${process#/proc/}" 2>/dev/null || true
     done
     if grep -q " $work/" /proc/self/mountinfo; then
         echo "not deleting $work: something is still mounted under it"
@@ -217,26 +221,33 @@ flock 9
 for old in "$cache/$suite"-*; do
     [ "$old" = "$base" ] || [ ! -d "$old" ] || rm -rf --one-file-system "$old"
 done
-if [ ! -f "$base/.tipplomat-base-made" ] || [ -n "$(find "$base/.tipplomat-base-made" -mtime +30)" ] ||
+made="$base/.tipplomat-base-made"
+if [ ! -f "$made" ] || [ -n "$(find "$made" -mtime +30)" ] ||
     [ -n "$(dpkg --root="$base" --audit 2>&1)" ] || ! chroot "$base" /bin/true; then
     make_base
 else
     stamp "the cached Debian 13 root: $base"
 fi
 # The lists' own file times are the mirror's, not when they were fetched: a stamp of its own.
-if [ ! -f "$base/.tipplomat-lists-fetched" ] || [ -n "$(find "$base/.tipplomat-lists-fetched" -mmin +720)" ]; then
+fetched="$base/.tipplomat-lists-fetched"
+if [ ! -f "$fetched" ] || [ -n "$(find "$fetched" -mmin +720)" ]; then
     stamp "refreshing the cached root's package lists"
     cp /etc/resolv.conf "$base/etc/resolv.conf"
-    in_root "$base" "$archives" /bin/sh -c 'apt-get -q update && apt-get -q autoclean' \
-        >"$cache/update.log" 2>&1 || { cat "$cache/update.log"; echo "FAIL: apt-get update"; exit 1; }
-    touch "$base/.tipplomat-lists-fetched"
+    if ! in_root "$base" "$archives" /bin/sh -c 'apt-get -q update && apt-get -q autoclean' \
+        >"$cache/update.log" 2>&1; then
+        cat "$cache/update.log"
+        echo "FAIL: apt-get update in the cached root"
+        exit 1
+    fi
+    touch "$fetched"
 fi
 
 # The package of this tree, as scripts/package.sh builds it.
 cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; echo "FAIL: cpack did not build the package"; exit 1; }
 debs=("$work"/out/tipplomat_*_"$architecture".deb)
-[ -f "${debs[0]}" ] || { cat "$work/cpack.log"; echo "FAIL: no tipplomat_*_$architecture.deb"; exit 1; }
+[ -f "${debs[0]}" ] ||
+    { cat "$work/cpack.log"; echo "FAIL: no tipplomat_*_$architecture.deb"; exit 1; }
 deb="$(basename "${debs[0]}")"
 echo "package: $deb; Depends: $(dpkg-deb -f "${debs[0]}" Depends)"
 
@@ -258,32 +269,42 @@ cp "$source_dir"/tests/desktop/*.py "$source_dir/tests/desktop/jwmrc" "$root/roo
 cat >"$root/root/install.sh" <<'EOF'
 set -eu
 deb="$1" architecture="$2"
+fail() {
+    cat "$1"
+    echo "FAIL: $2"
+    exit 1
+}
 if [ "$architecture" = "$(dpkg --print-architecture)" ]; then
     exec apt-get -q -y install "./$deb"
 fi
 : >/tmp/empty-status
 apt-get -s -o Dir::State::status=/tmp/empty-status -o APT::Architecture="$architecture" \
     -o APT::Architectures::="$architecture" install "./$deb" >/tmp/native.log 2>&1 ||
-    { cat /tmp/native.log; echo "FAIL: apt cannot resolve the package on a native $architecture"; exit 1; }
+    fail /tmp/native.log "apt cannot resolve the package on a native $architecture"
 grep -q "^Inst tipplomat .*\[$architecture\]" /tmp/native.log ||
-    { cat /tmp/native.log; echo "FAIL: apt would not install the package on a native $architecture"; exit 1; }
+    fail /tmp/native.log "apt would not install the package on a native $architecture"
 echo "a native $architecture Debian 13 resolves every dependency: \
 $(grep -c '^Inst' /tmp/native.log) packages from an empty system"
+# Each dependency of the package (the first of alternatives), of its architecture.
 wanted=""
-for name in $(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/[[:space:]]//g'); do
-    kind="$(apt-cache show --no-all-versions "$name" 2>/dev/null | sed -n 's/^Architecture: //p' | head -n 1)"
+for name in $(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/|.*//; s/(.*)//; s/[[:space:]]//g')
+do
+    kind="$(apt-cache show --no-all-versions "$name" 2>/dev/null |
+        sed -n 's/^Architecture: //p' | head -n 1)"
     [ "$kind" = all ] || name="$name:$architecture"
     wanted="$wanted $name"
 done
 echo "dependencies:$wanted"
 apt-get -q -y install $wanted
 dpkg -i "$deb" || true
-unmet="$(apt-get check 2>&1 | sed -n 's/^ *tipplomat:[a-z0-9]* : Depends: \([^: ]*\):[a-z0-9]* but it is not installable$/\1/p')"
-left="$(apt-get check 2>&1 | grep -c ' Depends: ' || true)"
-[ "$left" -eq "$(echo "$unmet" | grep -c .)" ] || { apt-get check || true; echo "FAIL: unmet dependencies"; exit 1; }
+apt-get check >/tmp/check.log 2>&1 || true
+unmet="$(sed -n 's/^ *tipplomat:[a-z0-9]* : Depends: \([^: ]*\):[a-z0-9]* but it is not installable$/\1/p' \
+    /tmp/check.log)"
+[ "$(grep -c ' Depends: ' /tmp/check.log)" -eq "$(echo "$unmet" | grep -c .)" ] ||
+    fail /tmp/check.log "unmet dependencies"
 for name in $unmet; do
-    [ "$(dpkg-query -W -f='${Architecture} ${Status}' "$name" 2>/dev/null)" = "all install ok installed" ] ||
-        { echo "FAIL: $name is not met"; exit 1; }
+    [ "$(dpkg-query -W -f='${Architecture} ${Status}' "$name" 2>/dev/null)" = \
+        "all install ok installed" ] || fail /tmp/check.log "$name is not met"
     echo "met by $name, installed for all architectures, where apt looks for $name:$architecture"
 done
 [ -z "$unmet" ] || dpkg --configure --force-depends "tipplomat:$architecture"
@@ -316,7 +337,8 @@ in_root "$root" "" /bin/sh -c "
 grep ' install ok installed$' "$work/libraries.log" || true
 grep -q '^tipplomat\(:[a-z0-9]*\)\? .* install ok installed$' "$work/libraries.log" ||
     { failures=$((failures + 1)); echo "FAIL: tipplomat is not installed"; }
-if grep -q 'not found' "$work/libraries.log" || ! grep -q 'libQt6Widgets.so.6 => /' "$work/libraries.log"; then
+if grep -q 'not found' "$work/libraries.log" ||
+    ! grep -q 'libQt6Widgets.so.6 => /' "$work/libraries.log"; then
     failures=$((failures + 1))
     cat "$work/libraries.log"
     echo "FAIL: the program's libraries do not all resolve in the Debian 13 root"
@@ -339,6 +361,7 @@ offline=1 in_root "$root" "" timeout 600 python3 /root/walk/package_walk.py --bu
 rm -rf "$shots"
 cp -a "$root/root/shots" "$shots" 2>/dev/null || true
 stamp "done"
-[ "$status" -eq 0 ] || { echo "FAIL: the walk of the installed program (exit status $status)"; exit 1; }
+[ "$status" -eq 0 ] ||
+    { echo "FAIL: the walk of the installed program (exit status $status)"; exit 1; }
 [ "$failures" -eq 0 ] || exit 1
 echo "Debian 13: the $architecture package installs and its program passes the walk"
