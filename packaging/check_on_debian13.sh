@@ -13,14 +13,17 @@
 # which fetches its dependencies from Debian's mirror (kept in the cache's archives/ for the next
 # run). The cached root is made again when it is missing, broken, older than 30 days or made for
 # another tool list; its package lists are refreshed when they are older than 12 hours.
-# An arm64 package is installed as a foreign architecture of the root and run through the root's
-# own qemu-aarch64, without binfmt: nothing on the host is registered.
+# An arm64 package is installed as a foreign architecture of the root (its dependencies
+# resolved first as on a native arm64 system; apt refuses a foreign package one of them, which
+# is met all the same, see below) and run through the root's own qemu-aarch64, without binfmt:
+# nothing on the host is registered.
 #
 # The root is entered only inside a private mount and PID namespace of this run's own, with its
 # own /proc and a tmpfs /dev holding copies of the host's device nodes (never the host's /dev),
 # as in a container: when the namespace ends, every mount and every process in it goes.
-# Then, inside the root, package_walk.py (tests/desktop/) walks the installed /usr/bin/tipplomat
-# on Xvfb and reads the Result window's verdict from the accessibility bus.
+# Then, inside the root and without network, package_walk.py (tests/desktop/) walks the
+# installed /usr/bin/tipplomat on Xvfb and reads the Result window's verdict from the
+# accessibility bus.
 #
 # Needs root (chroot, mount), debootstrap, unshare and the mirror (TIPPLOMAT_DEBIAN_MIRROR, by
 # default http://deb.debian.org/debian); exits 77, a skip for CTest, saying why, where one of
