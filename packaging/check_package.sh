@@ -188,6 +188,8 @@ grep -Eq '(^|, )qt6-wayland(,|$| )' <<<"$depends" || fail "Depends lacks qt6-way
 # Qt's catalogues, which the program loads for a user of another language than English.
 grep -Eq '(^|, )qt6-translations-l10n(,|$| )' <<<"$depends" ||
     fail "Depends lacks qt6-translations-l10n"
+# The windows' font, for which they are laid out; without it their labels are cut off.
+grep -Eq '(^|, )fonts-liberation2(,|$| )' <<<"$depends" || fail "Depends lacks fonts-liberation2"
 [ "$(dpkg-deb -f "$deb" Package)" = tipplomat ] || fail "package is not named tipplomat"
 [ "$(dpkg-deb -f "$deb" Section)" = utils ] || fail "package section is not utils"
 

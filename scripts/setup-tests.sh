@@ -7,9 +7,10 @@
 # the screen reader and accessibility bus of the accessibility test, Qt's GTK platform theme,
 # qt6ct and adwaita-qt6 (the window tests run under each desktop's theme and dark palettes), the
 # packaging tools (and hardening-check and diffoscope, which check the package's hardening and
-# reproducibility), the compiled locales of the decimal-separator tests, ccache for the trees
-# after the first, stress-ng for scripts/repeat-under-load.sh, git for the two clones of
-# scripts/check-reproducible.sh, and for
+# reproducibility, and debootstrap and curl, with which the package is installed on a minimal
+# Debian 13 made from Debian's mirror), the compiled locales of the decimal-separator tests,
+# ccache for the trees after the first, stress-ng for scripts/repeat-under-load.sh, git for the
+# two clones of scripts/check-reproducible.sh, and for
 # the cross builds: the cross compilers, qemu-user, and from Debian multiarch the targets' C and
 # C++ runtimes (which qemu runs the target's programs with), MPFR and GoogleTest for arm64 and
 # armhf, and Qt for arm64, where the whole program and its package are built; and for the
@@ -52,6 +53,7 @@ install_packages \
     orca at-spi2-core dbus-x11 python3-pyatspi \
     qt6-gtk-platformtheme qt6ct adwaita-qt6 \
     desktop-file-utils file lintian appstream man-db devscripts diffoscope-minimal \
+    debootstrap curl \
     locales \
     ccache stress-ng git \
     g++-aarch64-linux-gnu g++-arm-linux-gnueabihf qemu-user \

@@ -4,7 +4,9 @@
 # any memory error, leak or undefined behaviour fails the test that trips it. Then the core and
 # its tests built with Clang (build-clang). Then the whole program cross-built for arm64
 # (build-arm64), every test of it under qemu-aarch64: the core,
-# the windows, the program on Xvfb and its arm64 Debian package. Then the core and its tests
+# the windows, the program on Xvfb and its arm64 Debian package. The packages of both trees are
+# also installed with apt on a minimal Debian 13 and walked there by real key presses (the test
+# package_debian13; its Debian 13 root is made once and cached). Then the core and its tests
 # cross-built for armhf, under qemu-arm (CTest label "cross"): the same figures on every machine.
 # Then the release packages of the last commit, built twice in two fresh clones, must be
 # byte-identical (scripts/check-reproducible.sh). Finally the program cross-built for 64-bit
