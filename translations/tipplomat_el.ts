@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Μπορείς να οδηγείς όσο θέλεις, χωρίς κανένα πρόβλημα. Αλλά θυμήσου: ένα ποτό ακόμα και θα έχεις κι εσύ παραπάνω αλκοόλ στο αίμα. Έχεις ήδη %1&#xa0;g/l.</translation>
+        <translation>Μπορείς να οδηγείς όσο θέλεις, χωρίς κανένα πρόβλημα. Αλλά θυμήσου: ένα ποτό ακόμα και θα έχεις κι εσύ παραπάνω αλκοόλ στο αίμα. Έχεις ήδη %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Έχεις ήδη πολύ αλκοόλ στο αίμα για να οδηγήσεις αυτοκίνητο. Μπορείς όμως να πάρεις το ποδήλατο για την πόλη και να πιεις κι άλλο. Έχεις ήδη %1&#xa0;g/l.</translation>
+        <translation>Έχεις ήδη πολύ αλκοόλ στο αίμα για να οδηγήσεις αυτοκίνητο. Μπορείς όμως να πάρεις το ποδήλατο για την πόλη και να πιεις κι άλλο. Έχεις ήδη %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Τώρα είσαι μεθυσμένος: άσε αμάξι και ποδήλατο εκεί που είναι και γύρνα σπίτι με τα πόδια ή να σε πάει ένας νηφάλιος φίλος. Έχεις %1&#xa0;g/l.</translation>
+        <translation>Τώρα είσαι μεθυσμένος: άσε αμάξι και ποδήλατο εκεί που είναι και γύρνα σπίτι με τα πόδια ή να σε πάει ένας νηφάλιος φίλος. Έχεις %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Ε, δεν μπορεί να ξέρεις ότι ήπιες τόσο, αφού δεν θυμάσαι πια τι έγινε. Σίγουρα έπαθες μεγάλο κενό μνήμης. Έχεις %1&#xa0;g/l.</translation>
+        <translation>Ε, δεν μπορεί να ξέρεις ότι ήπιες τόσο, αφού δεν θυμάσαι πια τι έγινε. Σίγουρα έπαθες μεγάλο κενό μνήμης. Έχεις %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Ε, μην παίζεις με αυτό το αλκοτέστ. Αν είχες πιει τόσο, θα έπρεπε να είσαι ήδη νεκρός (πρόσεξε το «θα έπρεπε»). Έχεις %1&#xa0;g/l.</translation>
+        <translation>Ε, μην παίζεις με αυτό το αλκοτέστ. Αν είχες πιει τόσο, θα έπρεπε να είσαι ήδη νεκρός (πρόσεξε το «θα έπρεπε»). Έχεις %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Μάλλον πίνεις συχνά και έχεις εξάσκηση. Ξέρεις ότι δεν κάνει καλό να μεθάς τόσο, οπότε κάνε ένα διάλειμμα λίγων ημερών πριν ξαναπιείς. Έχεις %1&#xa0;g/l.</translation>
+        <translation>Μάλλον πίνεις συχνά και έχεις εξάσκηση. Ξέρεις ότι δεν κάνει καλό να μεθάς τόσο, οπότε κάνε ένα διάλειμμα λίγων ημερών πριν ξαναπιείς. Έχεις %1&#xa0;g/⁠l.</translation>
     </message>
 </context>
 <context>

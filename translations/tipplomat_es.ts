@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Puedes conducir todo lo que quieras, sin ningún problema. Pero recuerda: una copa más y tú también tendrás demasiado alcohol en la sangre. Ya tienes %1&#xa0;g/l.</translation>
+        <translation>Puedes conducir todo lo que quieras, sin ningún problema. Pero recuerda: una copa más y tú también tendrás demasiado alcohol en la sangre. Ya tienes %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Ya tienes demasiado alcohol en la sangre para conducir un coche. Pero aún puedes coger la bici para ir al centro y seguir bebiendo. Ya tienes %1&#xa0;g/l.</translation>
+        <translation>Ya tienes demasiado alcohol en la sangre para conducir un coche. Pero aún puedes coger la bici para ir al centro y seguir bebiendo. Ya tienes %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Ahora estás borracho: deja el coche y la bici donde están y vuelve a casa a pie o que te lleve un amigo sobrio. Tienes %1&#xa0;g/l.</translation>
+        <translation>Ahora estás borracho: deja el coche y la bici donde están y vuelve a casa a pie o que te lleve un amigo sobrio. Tienes %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Oye, no puedes saber que has bebido tanto, porque ya no recuerdas qué pasó. Debes de haber tenido una laguna de campeonato. Tienes %1&#xa0;g/l.</translation>
+        <translation>Oye, no puedes saber que has bebido tanto, porque ya no recuerdas qué pasó. Debes de haber tenido una laguna de campeonato. Tienes %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Oye, no juegues con este alcoholímetro. Si hubieras bebido tanto, ahora deberías estar muerto (fíjate en el «deberías»). Tienes %1&#xa0;g/l.</translation>
+        <translation>Oye, no juegues con este alcoholímetro. Si hubieras bebido tanto, ahora deberías estar muerto (fíjate en el «deberías»). Tienes %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Creo que bebes a menudo y que tienes práctica. Sabes que no es sano emborracharse tanto, así que tómate un descanso y espera unos días antes de volver a beber. Tienes %1&#xa0;g/l.</translation>
+        <translation>Creo que bebes a menudo y que tienes práctica. Sabes que no es sano emborracharse tanto, así que tómate un descanso y espera unos días antes de volver a beber. Tienes %1&#xa0;g/⁠l.</translation>
     </message>
 </context>
 <context>

@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Tu peux conduire autant que tu veux, sans aucun problème. Mais attention&#xa0;: un verre de plus et toi aussi, tu auras trop d’alcool dans le sang. Tu as déjà %1&#xa0;g/l.</translation>
+        <translation>Tu peux conduire autant que tu veux, sans aucun problème. Mais attention&#xa0;: un verre de plus et toi aussi, tu auras trop d’alcool dans le sang. Tu as déjà %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Tu as déjà trop d’alcool dans le sang pour conduire une voiture. Mais tu peux encore prendre ton vélo pour aller en ville boire un coup. Tu as déjà %1&#xa0;g/l.</translation>
+        <translation>Tu as déjà trop d’alcool dans le sang pour conduire une voiture. Mais tu peux encore prendre ton vélo pour aller en ville boire un coup. Tu as déjà %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Là, tu es ivre&#xa0;: laisse la voiture et le vélo où ils sont, et rentre chez toi à pied ou fais-toi raccompagner par un ami sobre. Tu as %1&#xa0;g/l.</translation>
+        <translation>Là, tu es ivre&#xa0;: laisse la voiture et le vélo où ils sont, et rentre chez toi à pied ou fais-toi raccompagner par un ami sobre. Tu as %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hé, tu ne peux pas savoir que tu as bu autant, puisque tu ne te souviens plus de rien. Tu as dû avoir un sacré trou noir. Tu as %1&#xa0;g/l.</translation>
+        <translation>Hé, tu ne peux pas savoir que tu as bu autant, puisque tu ne te souviens plus de rien. Tu as dû avoir un sacré trou noir. Tu as %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Hé, ne joue pas avec cet alcootest. Avec tout ça, tu devrais être mort à l’heure qu’il est (note bien le «&#xa0;devrais&#xa0;»). Tu as %1&#xa0;g/l.</translation>
+        <translation>Hé, ne joue pas avec cet alcootest. Avec tout ça, tu devrais être mort à l’heure qu’il est (note bien le «&#xa0;devrais&#xa0;»). Tu as %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Je crois que tu bois souvent et que tu as de l’entraînement. Tu sais que ce n’est pas sain d’être aussi ivre&#xa0;: fais une pause de quelques jours avant de retoucher à la bouteille. Tu as %1&#xa0;g/l.</translation>
+        <translation>Je crois que tu bois souvent et que tu as de l’entraînement. Tu sais que ce n’est pas sain d’être aussi ivre&#xa0;: fais une pause de quelques jours avant de retoucher à la bouteille. Tu as %1&#xa0;g/⁠l.</translation>
     </message>
 </context>
 <context>

@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Puoi guidare quanto vuoi, senza alcun problema. Ma ricorda: un bicchiere in più e anche tu avrai troppo alcol nel sangue. Hai già %1&#xa0;g/l.</translation>
+        <translation>Puoi guidare quanto vuoi, senza alcun problema. Ma ricorda: un bicchiere in più e anche tu avrai troppo alcol nel sangue. Hai già %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Hai già troppo alcol nel sangue per guidare l’auto. Però puoi sempre prendere la bici e andare in centro a bere ancora. Hai già %1&#xa0;g/l.</translation>
+        <translation>Hai già troppo alcol nel sangue per guidare l’auto. Però puoi sempre prendere la bici e andare in centro a bere ancora. Hai già %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Adesso sei ubriaco: lascia l’auto e la bici dove sono e torna a casa a piedi, o fatti accompagnare da un amico sobrio. Hai %1&#xa0;g/l.</translation>
+        <translation>Adesso sei ubriaco: lascia l’auto e la bici dove sono e torna a casa a piedi, o fatti accompagnare da un amico sobrio. Hai %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Ehi, non puoi sapere di aver bevuto così tanto, perché non ti ricordi più cos’è successo. Devi aver avuto un bel blackout. Hai %1&#xa0;g/l.</translation>
+        <translation>Ehi, non puoi sapere di aver bevuto così tanto, perché non ti ricordi più cos’è successo. Devi aver avuto un bel blackout. Hai %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Ehi, non giocare con questo etilometro. Se avessi bevuto così tanto, a quest’ora dovresti essere morto (nota bene il «dovresti»). Hai %1&#xa0;g/l.</translation>
+        <translation>Ehi, non giocare con questo etilometro. Se avessi bevuto così tanto, a quest’ora dovresti essere morto (nota bene il «dovresti»). Hai %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Credo che tu sia un bevitore abituale e ben allenato. Sai che non fa bene ubriacarsi così: fai una pausa e aspetta qualche giorno prima di bere ancora. Hai %1&#xa0;g/l.</translation>
+        <translation>Credo che tu sia un bevitore abituale e ben allenato. Sai che non fa bene ubriacarsi così: fai una pausa e aspetta qualche giorno prima di bere ancora. Hai %1&#xa0;g/⁠l.</translation>
     </message>
 </context>
 <context>

@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Podes conduzir à vontade, sem problema nenhum. Mas lembra-te: mais um copo e também ficas com álcool a mais no sangue. Já tens %1&#xa0;g/l.</translation>
+        <translation>Podes conduzir à vontade, sem problema nenhum. Mas lembra-te: mais um copo e também ficas com álcool a mais no sangue. Já tens %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Já tens álcool a mais no sangue para conduzir um carro. Mas ainda podes ir de bicicleta até ao centro e continuar a beber. Já tens %1&#xa0;g/l.</translation>
+        <translation>Já tens álcool a mais no sangue para conduzir um carro. Mas ainda podes ir de bicicleta até ao centro e continuar a beber. Já tens %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Agora estás bêbedo: deixa o carro e a bicicleta onde estão e vai para casa a pé, ou pede a um amigo sóbrio que te leve. Tens %1&#xa0;g/l.</translation>
+        <translation>Agora estás bêbedo: deixa o carro e a bicicleta onde estão e vai para casa a pé, ou pede a um amigo sóbrio que te leve. Tens %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Olha, não podes saber que bebeste tanto, porque já não te lembras do que aconteceu. Deves ter tido um valente apagão. Tens %1&#xa0;g/l.</translation>
+        <translation>Olha, não podes saber que bebeste tanto, porque já não te lembras do que aconteceu. Deves ter tido um valente apagão. Tens %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Olha, não brinques com este alcoolímetro. Se tivesses bebido tanto, devias estar morto (repara no «devias»). Tens %1&#xa0;g/l.</translation>
+        <translation>Olha, não brinques com este alcoolímetro. Se tivesses bebido tanto, devias estar morto (repara no «devias»). Tens %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Acho que bebes com regularidade e que tens muito treino. Sabes que não é saudável ficar tão bêbedo, por isso faz uma pausa e espera uns dias antes de voltar a beber. Tens %1&#xa0;g/l.</translation>
+        <translation>Acho que bebes com regularidade e que tens muito treino. Sabes que não é saudável ficar tão bêbedo, por isso faz uma pausa e espera uns dias antes de voltar a beber. Tens %1&#xa0;g/⁠l.</translation>
     </message>
 </context>
 <context>

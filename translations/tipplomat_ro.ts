@@ -121,27 +121,27 @@
     <name>Verdict</name>
     <message>
         <source>You can drive as long as you want to, without any problems. But remember a drink more and you will also have to much alcool in your blood. You have already %1 for thousand.</source>
-        <translation>Poți conduce cât vrei, fără nicio problemă. Dar ține minte: încă un pahar și o să ai și tu prea mult alcool în sânge. Ai deja %1&#xa0;g/l.</translation>
+        <translation>Poți conduce cât vrei, fără nicio problemă. Dar ține minte: încă un pahar și o să ai și tu prea mult alcool în sânge. Ai deja %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You already have too much alcool in the blood to drive a car. But you can still take your bike to drive in town and to drink more. You have already %1 for thousand.</source>
-        <translation>Ai deja prea mult alcool în sânge ca să conduci mașina. Dar încă poți lua bicicleta până în oraș, să mai bei ceva. Ai deja %1&#xa0;g/l.</translation>
+        <translation>Ai deja prea mult alcool în sânge ca să conduci mașina. Dar încă poți lua bicicleta până în oraș, să mai bei ceva. Ai deja %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>You are drunk now: leave the car and the bike where they are, and go home on foot or let a sober friend drive you. You have %1 for thousand.</source>
-        <translation>Acum ești beat: lasă mașina și bicicleta unde sunt și du-te acasă pe jos sau roagă un prieten treaz să te ducă. Ai %1&#xa0;g/l.</translation>
+        <translation>Acum ești beat: lasă mașina și bicicleta unde sunt și du-te acasă pe jos sau roagă un prieten treaz să te ducă. Ai %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, you can not know that you drunk so much, because you do not know anymore what happened then. You should have had a big blackout. You have %1 for thousand.</source>
-        <translation>Hei, n-ai cum să știi că ai băut atât, pentru că nu mai știi ce s-a întâmplat. Sigur ai avut o amnezie totală. Ai %1&#xa0;g/l.</translation>
+        <translation>Hei, n-ai cum să știi că ai băut atât, pentru că nu mai știi ce s-a întâmplat. Sigur ai avut o amnezie totală. Ai %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>Hey, do not play with this alcool meter. If you drunk so much you should be death now (please remark the should). You have %1 for thousand.</source>
-        <translation>Hei, nu te juca cu etilotestul ăsta. Dacă ai fi băut atât, acum ar trebui să fii mort (observă acel „ar trebui”). Ai %1&#xa0;g/l.</translation>
+        <translation>Hei, nu te juca cu etilotestul ăsta. Dacă ai fi băut atât, acum ar trebui să fii mort (observă acel „ar trebui”). Ai %1&#xa0;g/⁠l.</translation>
     </message>
     <message>
         <source>I think you are a current drinker and you have training in do this. You know it is not healthy do be so drunk, so make a break and wait some days to drink some other alcool. You have %1 for thousand.</source>
-        <translation>Cred că bei des și ai antrenament. Știi că nu e sănătos să te îmbeți așa, deci ia o pauză și așteaptă câteva zile până să mai bei ceva. Ai %1&#xa0;g/l.</translation>
+        <translation>Cred că bei des și ai antrenament. Știi că nu e sănătos să te îmbeți așa, deci ia o pauză și așteaptă câteva zile până să mai bei ceva. Ai %1&#xa0;g/⁠l.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 // environment row runs this binary again as a child (kChildFlag) that reports what it chose.
 
 #include "ChildRun.h"
+#include "CoreText.h"
 #include "UiFixture.h"
 
 #include "ErrorBox.h"
@@ -15,6 +16,7 @@
 #include "ResultWindow.h"
 #include "Translations.h"
 #include "VerdictText.h"
+#include "decimal4.h"
 #include "errors.h"
 #include "platform/Platform.h"
 #include "verdict.h"
@@ -35,6 +37,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -80,8 +83,11 @@ QList<char32_t> CatalogueCharacters(const QString &language) {
                                       xml.name() != QLatin1String("numerusform")))
             continue;
         const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        // Format characters, such as the word joiner that keeps "g/l" on one line, take no
+        // glyph: the shaper draws them as nothing, whatever the font.
         for (const char32_t character : text.toUcs4())
-            if (character >= 0x20 && character != 0x7f)
+            if (character >= 0x20 && character != 0x7f &&
+                QChar::category(character) != QChar::Other_Format)
                 characters.insert(character);
     }
     QList<char32_t> sorted(characters.begin(), characters.end());
@@ -257,6 +263,37 @@ void AddLanguageColumn(bool withEnglish) {
         QTest::newRow("en") << QStringLiteral("en");
     for (const QString &language : kLanguages)
         QTest::newRow(qPrintable(language)) << language;
+}
+
+// Where the label's word wrap breaks a line inside the figure and the unit that follows it
+// ("3,45 g/" at the end of one line, "l." on the next), the lines it makes; empty where the
+// figure and its unit, up to the next ordinary space, stand on one line. The label is laid out
+// as QLabel draws plain text: the line width of its contents, Qt's word wrap.
+QString FigureSplitAcrossLines(const QLabel &label, const QString &figure) {
+    const QString text = label.text();
+    const qsizetype start = text.indexOf(figure);
+    if (start < 0)
+        return QStringLiteral("the figure %1 is not in \"%2\"").arg(figure, text);
+    qsizetype end = text.indexOf(QLatin1Char(' '), start);
+    if (end < 0)
+        end = text.size();
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    bool split = false;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        const qsizetype lineEnd = line.textStart() + line.textLength();
+        split = split || (lineEnd > start && lineEnd < end);
+        lines += text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return split ? QStringLiteral("the figure and its unit split: \"%1\"")
+                       .arg(lines.join(QStringLiteral("\" / \"")))
+                 : QString();
 }
 
 } // namespace
@@ -579,6 +616,19 @@ private slots:
                                                              .arg(label->text())));
             QCOMPARE(label->size(), size);
         }
+        // The figure and its unit on one line, for the widest figures and for figures of every
+        // width in between: where a line breaks depends on the figure's width.
+        QStringList splits;
+        for (const qint64 units : {-99999999LL, 0LL, 5000LL, 8000LL, 12345LL, 20000LL, 34500LL,
+                                   40000LL, 50000LL, 75000LL, 123456LL, 999999999LL}) {
+            const Decimal4 figure{units};
+            window.showVerdict(tipplomat::TranslatedVerdict(figure, ','));
+            const QString split = FigureSplitAcrossLines(
+                *label, tipplomat::FromCoreText(tipplomat::FormatDecimal4(figure, ',')));
+            if (!split.isEmpty())
+                splits += split;
+        }
+        QVERIFY2(splits.isEmpty(), qPrintable(splits.join(QLatin1Char('\n'))));
     }
 
     // Every character of the catalogue is in the font that each window's widgets resolve to, as
