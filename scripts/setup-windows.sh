@@ -182,19 +182,19 @@ build_googletest() {
 build_qt() {
     local unused=(
         calendarwidget colordialog columnview datawidgetmapper datetimeedit dial errormessage
-        filedialog filesystemmodel fontcombobox fontdialog fscompleter graphicsview
-        imageformat_ppm imageformat_xbm keysequenceedit lcdnumber listwidget mdiarea movie pdf
-        progressdialog scroller splashscreen splitter statusbar syntaxhighlighter systemtrayicon
-        tablewidget textbrowser textmarkdownreader textmarkdownwriter
-        textodfwriter toolbox treewidget undocommand undogroup undostack undoview wizard
-        style_fusion ico
-        mimetype timezone datetimeparser commandlineparser filesystemwatcher future
-        identityproxymodel transposeproxymodel concatenatetablesproxymodel
-        hijricalendar jalalicalendar islamiccivilcalendar sharedmemory systemsemaphore xmlstream)
+        filedialog filesystemmodel fontcombobox fontdialog fscompleter imageformat_ppm
+        imageformat_xbm keysequenceedit lcdnumber listwidget mdiarea movie pdf progressdialog
+        scroller splashscreen splitter statusbar syntaxhighlighter systemtrayicon tablewidget
+        textbrowser textmarkdownreader textmarkdownwriter textodfwriter toolbox treewidget
+        undocommand undogroup undostack undoview wizard style_fusion ico mimetype timezone
+        datetimeparser commandlineparser filesystemwatcher future identityproxymodel
+        transposeproxymodel concatenatetablesproxymodel hijricalendar jalalicalendar
+        islamiccivilcalendar sharedmemory systemsemaphore xmlstream)
     # From Qt 6.7 the Windows Vista style shares its plugin with the Windows 11 style, the default
-    # on Windows 11, which draws its shadows with a graphics effect.
+    # on Windows 11, which draws its shadows with a graphics effect, and Qt has graphics effects
+    # only with the graphics view.
     if dpkg --compare-versions "$qt_version" lt 6.7; then
-        unused+=(graphicseffect)
+        unused+=(graphicseffect graphicsview)
     fi
     local feature features=()
     for feature in "${unused[@]}"; do
