@@ -1,36 +1,43 @@
 # The program's catalogues: translations/tipplomat_<language>.ts for every language of
-# TIPPLOMAT_LANGUAGES, compiled by lrelease and built into `target` as resources under
-# :/translations, so every build (Linux, arm64, the static Windows .exe) carries them. The Qt
-# tools are the build machine's own (qt6-l10n-tools), also in a cross build.
+# TIPPLOMAT_LANGUAGES, compiled by Qt's lrelease rules (qt_add_lrelease, which also makes the
+# output folder, as Make needs) and built into `target` as resources under :/translations, so
+# every build (Linux, arm64, the static Windows .exe) carries them. The Qt tools are the build
+# machine's own (qt6-l10n-tools, qt6-tools-dev), also in a cross build.
 #
 #   tipplomat_add_translations(<target> SOURCES <files lupdate reads...>)
 #
 # The target update_translations refreshes the catalogues from those sources (lupdate,
-# -no-obsolete); the test translation_catalogues checks that it would change nothing.
+# -no-obsolete); the test translation_catalogues checks that it would change nothing. That one
+# stays our own rule rather than qt_add_lupdate's: the test runs the very same command on copies
+# of the catalogues, and lupdate reads the files we name, without line numbers, not a project
+# file made from the target.
 set(TIPPLOMAT_TRANSLATIONS_DIR ${PROJECT_SOURCE_DIR}/translations)
 
-find_program(TIPPLOMAT_LRELEASE lrelease HINTS /usr/lib/qt6/bin REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-find_program(TIPPLOMAT_LUPDATE lupdate HINTS /usr/lib/qt6/bin REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+# The tools run on the build machine. A cross build takes the build machine's package: a target
+# Qt built natively, as Debian's arm64 and armhf Qt are, does not look for it there itself.
+if(CMAKE_CROSSCOMPILING)
+    find_package(Qt6LinguistTools REQUIRED
+        PATHS ${QT_HOST_PATH_CMAKE_DIR} ${QT_HOST_PATH}/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+else()
+    find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
+endif()
 
 function(tipplomat_add_translations target)
     cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
     set(ts_files)
-    set(qm_files)
     foreach(language IN LISTS TIPPLOMAT_LANGUAGES)
-        set(ts ${TIPPLOMAT_TRANSLATIONS_DIR}/tipplomat_${language}.ts)
-        set(qm ${CMAKE_CURRENT_BINARY_DIR}/translations/tipplomat_${language}.qm)
-        add_custom_command(OUTPUT ${qm}
-            COMMAND ${TIPPLOMAT_LRELEASE} -silent -nounfinished ${ts} -qm ${qm}
-            DEPENDS ${ts}
-            COMMENT "Compiling the ${language} catalogue"
-            VERBATIM)
-        list(APPEND ts_files ${ts})
-        list(APPEND qm_files ${qm})
+        list(APPEND ts_files ${TIPPLOMAT_TRANSLATIONS_DIR}/tipplomat_${language}.ts)
     endforeach()
-    set_source_files_properties(${qm_files} PROPERTIES GENERATED TRUE)
+    # The target-first form: Qt 6.4 has no other, and Qt 6.8 still takes it.
+    set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/translations)
+    set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${qm_dir})
+    qt_add_lrelease(${target} TS_FILES ${ts_files} NO_GLOBAL_TARGET
+        QM_FILES_OUTPUT_VARIABLE qm_files
+        OPTIONS -silent -nounfinished)
     qt_add_resources(${target} tipplomat_translations
         PREFIX /translations
-        BASE ${CMAKE_CURRENT_BINARY_DIR}/translations
+        BASE ${qm_dir}
         FILES ${qm_files})
 
     # The sources as lupdate reads them: no line numbers, so that moving code changes nothing.
@@ -39,7 +46,7 @@ function(tipplomat_add_translations target)
         get_filename_component(source ${source} ABSOLUTE)
         list(APPEND sources ${source})
     endforeach()
-    set(lupdate ${TIPPLOMAT_LUPDATE} -silent -no-obsolete -locations none -source-language en
+    set(lupdate $<TARGET_FILE:Qt6::lupdate> -silent -no-obsolete -locations none -source-language en
         ${sources} -ts)
     set(TIPPLOMAT_LUPDATE_COMMAND ${lupdate} PARENT_SCOPE)
     set(TIPPLOMAT_TS_FILES ${ts_files} PARENT_SCOPE)

@@ -36,22 +36,24 @@ say() {
 source_version() { dpkg-query -W -f='${source:Version}' "$1:$(dpkg --print-architecture)"; }
 upstream_version() { local v="${1#*:}"; printf '%s' "${v%-*}"; }
 
-# apt-get source without a deb-src line in /etc/apt: a private list of Debian's source indexes,
-# with its own state, so that the machine's apt set-up is left as it is. apt checks each file
-# against the signed index. It downloads as the caller, who owns the cache (not as _apt).
+# apt-get source without a deb-src line in /etc/apt: a private list of Debian's source indexes
+# for this machine's release (bookworm, trixie), with its own state, so that the machine's apt
+# set-up is left as it is. apt checks each file against the signed index. It downloads as the
+# caller, who owns the cache (not as _apt).
+release="$(. /etc/os-release && printf '%s' "$VERSION_CODENAME")"
 apt_source() {
     local apt="$cache/apt"
     mkdir -p "$apt/lists/partial" "$apt/archives/partial" "$apt/parts"
-    cat > "$apt/deb-src.sources" <<'SOURCES'
+    cat > "$apt/deb-src.sources" <<SOURCES
 Types: deb-src
 URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
+Suites: $release $release-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb-src
 URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
+Suites: $release-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
@@ -170,15 +172,30 @@ build_googletest() {
 # step of a fresh machine's test run). What Qt's own code needs stays: the main window, menu
 # bar and tool bar (its code for removed functions), the XPM images (drag and drop, which the
 # line edits offer), and the views, dock widget, input dialog and command link button that the
-# Windows Vista style looks for, and the tab widget that it draws.
+# Windows Vista style looks for, and the tab widget that it draws. Of Qt Core and Gui go the parts
+# that only those removed widgets or no Windows program of ours use: the Fusion style, the ICO
+# image plugin (the program's icon is in its Windows resources, not loaded by Qt), the MIME
+# database, time zones, date parsing, the command line parser, file watching, futures, three proxy
+# models, the Hijri and Jalali calendars, shared memory and XML streams. A patch leaves out the
+# minimal platform plugin and the framebuffer helpers, which Qt builds for every platform. With
+# all that, Qt is 843 build steps rather than 910 (777 compiles rather than 824).
 build_qt() {
     local unused=(
         calendarwidget colordialog columnview datawidgetmapper datetimeedit dial errormessage
-        filedialog filesystemmodel fontcombobox fontdialog fscompleter graphicseffect
-        graphicsview imageformat_ppm imageformat_xbm keysequenceedit lcdnumber listwidget mdiarea
-        movie pdf progressdialog scroller splashscreen splitter statusbar syntaxhighlighter
-        systemtrayicon tablewidget textbrowser textmarkdownreader textmarkdownwriter
-        textodfwriter toolbox treewidget undocommand undogroup undostack undoview wizard)
+        filedialog filesystemmodel fontcombobox fontdialog fscompleter imageformat_ppm
+        imageformat_xbm keysequenceedit lcdnumber listwidget mdiarea movie pdf progressdialog
+        scroller splashscreen splitter statusbar syntaxhighlighter systemtrayicon tablewidget
+        textbrowser textmarkdownreader textmarkdownwriter textodfwriter toolbox treewidget
+        undocommand undogroup undostack undoview wizard style_fusion ico mimetype timezone
+        datetimeparser commandlineparser filesystemwatcher future identityproxymodel
+        transposeproxymodel concatenatetablesproxymodel hijricalendar jalalicalendar
+        islamiccivilcalendar sharedmemory systemsemaphore xmlstream)
+    # From Qt 6.7 the Windows Vista style shares its plugin with the Windows 11 style, the default
+    # on Windows 11, which draws its shadows with a graphics effect, and Qt has graphics effects
+    # only with the graphics view.
+    if dpkg --compare-versions "$qt_version" lt 6.7; then
+        unused+=(graphicseffect graphicsview)
+    fi
     local feature features=()
     for feature in "${unused[@]}"; do
         features+=("-DFEATURE_$feature=OFF")

@@ -59,6 +59,16 @@ stage build "configure and build" build_tree build \
     -DTIPPLOMAT_BUILD_TESTS=ON -DTIPPLOMAT_BUILD_BENCHMARKS=ON
 stage build tests ctest --test-dir build --output-on-failure
 
+# The program once more with CMake's default generator, Unix Makefiles, as Debian's debhelper
+# builds: Make, unlike Ninja, makes no folder for a rule's output, and parallel jobs find missing
+# dependencies between rules. The program alone, about fifteen seconds on two cores.
+build_make() {
+    cmake -S . -B build-make -G "Unix Makefiles" "${cache[@]}" -DTIPPLOMAT_BUILD_TESTS=OFF \
+        -DTIPPLOMAT_BUILD_BENCHMARKS=OFF
+    cmake --build build-make --parallel "$(nproc)"
+}
+stage build-make "configure and build with Make" build_make
+
 stage build-sanitize "configure and build" build_tree build-sanitize "${cache[@]}" \
     -DTIPPLOMAT_SANITIZE=ON -DTIPPLOMAT_BUILD_BENCHMARKS=OFF
 stage build-sanitize tests ctest --test-dir build-sanitize --output-on-failure

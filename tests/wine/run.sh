@@ -20,8 +20,12 @@ done < <(env)
 export WINEQT_FORCE_STDERR_LOGGING=1
 # Qt's offscreen platform (the window tests) finds no font under Wine unless it is shown a
 # folder of them: Liberation Sans, the face the windows fall back to where "MS Sans Serif" is
-# missing, as on Linux, so that the window tests measure the same text on both.
+# missing, as on Linux, so that the window tests measure the same text on both. Debian 12 has
+# Liberation 2 in a folder of its own (fonts-liberation2), Debian 13 in fonts-liberation's.
 if [ -z "${WINEQT_QPA_FONTDIR:-}" ]; then
-    export WINEQT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2
+    for fonts in /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation; do
+        [ -f "$fonts/LiberationSans-Regular.ttf" ] && break
+    done
+    export WINEQT_QPA_FONTDIR="Z:$fonts"
 fi
 exec wine "$@"
