@@ -14,12 +14,14 @@
 set(TIPPLOMAT_TRANSLATIONS_DIR ${PROJECT_SOURCE_DIR}/translations)
 
 # The tools run on the build machine. A cross build takes the build machine's package: a target
-# Qt built natively, as Debian's arm64 and armhf Qt are, does not look for it there itself.
-if(CMAKE_CROSSCOMPILING)
+# Qt built natively, as Debian's arm64 and armhf Qt are, does not look for it there itself. A
+# tree without Qt (the core alone) compiles no catalogue, and from Qt 6.8 on the package cannot
+# even be loaded without Qt's own CMake functions.
+if(TIPPLOMAT_WITH_QT AND CMAKE_CROSSCOMPILING)
     find_package(Qt6LinguistTools REQUIRED
         PATHS ${QT_HOST_PATH_CMAKE_DIR} ${QT_HOST_PATH}/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake
         NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-else()
+elseif(TIPPLOMAT_WITH_QT)
     find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 endif()
 
