@@ -39,7 +39,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QPoint>("position");
-        QTest::addColumn<QSize>("size"); // width 0: as wide as its text
+        // Width or height 0: as wide or as high as its text. One line of the windows' font is 13
+        // pixels high where FreeType measures it, 12 where Qt 6.8's Windows font engine does.
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("text");
         // In creation order, which is also the painting order.
         QTest::newRow("descriptionBevel") << "descriptionBevel"
@@ -53,21 +55,20 @@ private slots:
             << "QLabel" << QPoint(64, 32) << QSize(141, -1)
             << "Tipplomat 2000 is a freeware program to show you how fast you could get drunk.";
         QTest::newRow("nameLabel") << "nameLabel"
-                                   << "QLabel" << QPoint(8, 104) << QSize(0, 13) << "Tipplomat";
+                                   << "QLabel" << QPoint(8, 104) << QSize(0, 0) << "Tipplomat";
         QTest::newRow("authorLabel")
             << "authorLabel"
-            << "QLabel" << QPoint(8, 120) << QSize(0, 13) << "The Tipplomat developers";
-        QTest::newRow("countryLabel")
-            << "countryLabel"
-            << "QLabel" << QPoint(8, 152) << QSize(0, 13) << "Exampleland";
+            << "QLabel" << QPoint(8, 120) << QSize(0, 0) << "The Tipplomat developers";
+        QTest::newRow("countryLabel") << "countryLabel"
+                                      << "QLabel" << QPoint(8, 152) << QSize(0, 0) << "Exampleland";
         QTest::newRow("townLabel")
             << "townLabel"
-            << "QLabel" << QPoint(8, 136) << QSize(0, 13) << "12345 Exampletown";
+            << "QLabel" << QPoint(8, 136) << QSize(0, 0) << "12345 Exampletown";
         QTest::newRow("mailLabel")
             << "mailLabel"
-            << "QLabel" << QPoint(8, 168) << QSize(0, 13) << "tipplomat@example.org";
+            << "QLabel" << QPoint(8, 168) << QSize(0, 0) << "tipplomat@example.org";
         QTest::newRow("webLabel") << "webLabel"
-                                  << "QLabel" << QPoint(8, 184) << QSize(0, 13)
+                                  << "QLabel" << QPoint(8, 184) << QSize(0, 0)
                                   << "https://www.example.org/tipplomat";
         QTest::newRow("okButton") << "okButton"
                                   << "tipplomat::GlyphButton" << QPoint(200, 168) << QSize(73, 25)
@@ -87,8 +88,11 @@ private slots:
         QVERIFY(!widget->isHidden());
         const QFontMetrics metrics(widget->font());
         QSize expected = size;
+        const QRect textBounds = metrics.boundingRect(QRect(), Qt::AlignLeft, text);
         if (expected.width() == 0)
-            expected.setWidth(metrics.boundingRect(QRect(), Qt::AlignLeft, text).width());
+            expected.setWidth(textBounds.width());
+        if (expected.height() == 0)
+            expected.setHeight(textBounds.height());
         if (expected.height() < 0) // word-wrapped to as many lines as the text needs
             expected.setHeight(metrics
                                    .boundingRect(QRect(0, 0, expected.width(), 1000),
