@@ -176,9 +176,10 @@ build_googletest() {
 # that only those removed widgets or no Windows program of ours use: the Fusion style, the ICO
 # image plugin (the program's icon is in its Windows resources, not loaded by Qt), the MIME
 # database, time zones, date parsing, the command line parser, file watching, futures, three proxy
-# models, the Hijri and Jalali calendars, shared memory and XML streams. A patch leaves out the
-# minimal platform plugin and the framebuffer helpers, which Qt builds for every platform. With
-# all that, Qt is 843 build steps rather than 910 (777 compiles rather than 824).
+# models, the Hijri and Jalali calendars and shared memory (XML streams stay: the translation
+# test reads the catalogues with them). A patch leaves out the minimal platform plugin and the
+# framebuffer helpers, which Qt builds for every platform. With all that, Qt is 843 build steps
+# rather than 910 (777 compiles rather than 824).
 build_qt() {
     local unused=(
         calendarwidget colordialog columnview datawidgetmapper datetimeedit dial errormessage
@@ -189,7 +190,7 @@ build_qt() {
         undocommand undogroup undostack undoview wizard style_fusion ico mimetype timezone
         datetimeparser commandlineparser filesystemwatcher future identityproxymodel
         transposeproxymodel concatenatetablesproxymodel hijricalendar jalalicalendar
-        islamiccivilcalendar sharedmemory systemsemaphore xmlstream)
+        islamiccivilcalendar sharedmemory systemsemaphore)
     # From Qt 6.7 the Windows Vista style shares its plugin with the Windows 11 style, the default
     # on Windows 11, which draws its shadows with a graphics effect, and Qt has graphics effects
     # only with the graphics view.
