@@ -37,7 +37,10 @@ so that CTest reports a skip.
 For the Windows program under Wine (--emulator tests/wine/run.sh): --frame-slack allows that
 many more pixels off centre, since the frame the program centres is Wine's stand-in for a
 Windows frame while the one on screen is the window manager's; --tolerated-output names lines
-that the program may print, each a regular expression for a whole line, for what Wine lacks.
+that the program may print, each a regular expression for a whole line, for what Wine lacks;
+--wine-x-error-exit lets the window manager's close end with exit code 1 where all that is left
+of the output is Xlib's report of a failed request, which Wine 10's X11 driver makes as the
+program's windows go (the program prints that it let it through).
 
 --session wayland and --session xwayland run the same walk on a Wayland session instead: a
 headless sway (sway_session.py), without and with Xwayland, driven by the persistent virtual
@@ -76,6 +79,7 @@ Failure = SessionFailure
 # print (compiled regular expressions), both from the command line.
 frame_slack = 0
 tolerated_output = []
+wine_x_error_exit = False
 
 # The Wayland session that the walk runs on (a SwaySession), or None on the X server; the window
 # and key operations below ask it where it is set.
@@ -505,6 +509,13 @@ def first_run(command, workdir, shots, scale, desktop, check):
         program.stop()
 
 
+# Xlib's report of the one failed request seen, as its default error handler prints it before
+# exit(1): an unmap of a window that is gone.
+X_ERROR_EXIT = re.compile(r"X Error of failed request:  BadWindow \(invalid Window parameter\)\n"
+                          r"  Major opcode of failed request:  10 \(X_UnmapWindow\)\n"
+                          r"(  .*\n){2}  .*")
+
+
 def second_run(command, workdir, shots, scale, desktop, check):
     program = Program(command, workdir, shots, scale, "run2", desktop)
     try:
@@ -517,9 +528,17 @@ def second_run(command, workdir, shots, scale, desktop, check):
         program.screenshot("all-three-shown", main)
         keys("alt+F4")
         code = program.wait_for_exit()
-        check(code == 0, "Alt+F4 (window manager's close) with Result and Info shown: exit code "
-              "%d, expected 0; output:\n%s" % (code, program.log()))
-        check(not program.untolerated_log(), "the program printed:\n%s" % program.log())
+        log = program.untolerated_log()
+        if code == 1 and wine_x_error_exit and X_ERROR_EXIT.fullmatch(log):
+            # The Windows program makes no X request of its own: the request is Wine's, and so
+            # is the exit, Xlib's default error handler's.
+            print("Alt+F4: Wine's X11 driver ended the process with Xlib's error exit (1):\n%s"
+                  % log)
+            log = ""
+        else:
+            check(code == 0, "Alt+F4 (window manager's close) with Result and Info shown: exit "
+                  "code %d, expected 0; output:\n%s" % (code, program.log()))
+        check(not log, "the program printed:\n%s" % program.log())
     except Failure as failure:
         program.screenshot("failure")
         program.assert_running("before this failure: %s" % failure)
@@ -538,7 +557,7 @@ def install(build, workdir):
 
 
 def main():
-    global session, frame_slack, tolerated_output
+    global session, frame_slack, tolerated_output, wine_x_error_exit
     harness = Harness(__doc__, lambda parser: (
         parser.add_argument("--scale", type=int, default=1),
         parser.add_argument("--wm", choices=["jwm", "icewm"], default="jwm"),
@@ -547,9 +566,11 @@ def main():
         parser.add_argument("--session", choices=["x11", "wayland", "xwayland"], default="x11"),
         parser.add_argument("--keyboard", help="the virtual keyboard of a Wayland session"),
         parser.add_argument("--frame-slack", type=int, default=0),
-        parser.add_argument("--tolerated-output", action="append", default=[])))
+        parser.add_argument("--tolerated-output", action="append", default=[]),
+        parser.add_argument("--wine-x-error-exit", action="store_true")))
     args, check = harness.args, harness.check
     frame_slack = args.frame_slack
+    wine_x_error_exit = args.wine_x_error_exit
     tolerated_output = [re.compile(pattern) for pattern in args.tolerated_output]
     on_wayland = args.session != "x11"
     if on_wayland and not (args.keyboard and os.access(args.keyboard, os.X_OK)):
