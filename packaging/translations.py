@@ -18,7 +18,6 @@ with msgfmt (CMakeLists.txt) and writes the installer's languages with this scri
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
@@ -239,39 +238,50 @@ def write_linguas(path):
         linguas.write(" ".join(languages()) + "\n")
 
 
+def po_string(lines):
+    """The text of a PO string: the quoted pieces joined, C escapes undone."""
+    escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
+    joined = "".join(re.fullmatch(r'\s*"(.*)"\s*', line).group(1) for line in lines)
+    return re.sub(r'\\(.)', lambda match: escapes.get(match.group(1), match.group(0)), joined)
+
+
 def read_catalogue(path):
-    """msgid -> msgstr of a catalogue's translated entries, as msgfmt compiles them (fuzzy and
-    untranslated ones left out)."""
-    result = subprocess.run(["msgfmt", "-o", "-", path], capture_output=True)
-    if result.returncode != 0:
-        sys.exit(f"msgfmt refuses {path}:\n{result.stderr.decode()}")
-    # The compiled catalogue (GNU .mo): a table of originals and one of translations.
-    data = result.stdout
-    magic = struct.unpack("<I", data[:4])[0]
-    order = "<" if magic == 0x950412de else ">"
-    count, originals, translations = struct.unpack(order + "III", data[8:20])
+    """msgid -> msgstr of a catalogue's live entries (obsolete and fuzzy ones left out)."""
     messages = {}
-    for index in range(count):
-        length, offset = struct.unpack(order + "II", data[originals + 8 * index:][:8])
-        msgid = data[offset:offset + length].decode("utf-8")
-        length, offset = struct.unpack(order + "II", data[translations + 8 * index:][:8])
-        messages[msgid] = data[offset:offset + length].decode("utf-8")
+    with open(path, encoding="utf-8") as catalogue:
+        for block in catalogue.read().split("\n\n"):
+            lines = block.strip().split("\n")
+            if "fuzzy" in "".join(line for line in lines if line.startswith("#,")):
+                continue
+            fields, current = {}, None
+            for line in lines:
+                keyword = re.match(r'(msgid|msgstr) ', line)
+                if keyword:
+                    current = keyword.group(1)
+                    fields[current] = [line[len(current) + 1:]]
+                elif line.startswith('"') and current:
+                    fields[current].append(line)
+            if "msgid" in fields and "msgstr" in fields:
+                messages[po_string(fields["msgid"])] = po_string(fields["msgstr"])
     return messages
 
 
-def desktop_comment():
-    with open(os.path.join(HERE, "tipplomat.desktop.in"), encoding="utf-8") as entry:
+def desktop_value(path, key):
+    with open(path, encoding="utf-8") as entry:
         for line in entry:
-            if line.startswith("Comment="):
+            if line.startswith(f"{key}="):
                 return line.rstrip("\n").split("=", 1)[1]
-    sys.exit("tipplomat.desktop.in has no Comment")
+    return None
 
 
 def installer_texts():
     """The installer's strings in English: name -> the English texts it is made of."""
     sys.path.insert(0, os.path.join(HERE, "windows"))
     import installer_texts as texts
-    return {"SHORTCUT_COMMENT": [desktop_comment()], "FINISH_TEXT": texts.FINISH_TEXT}
+    comment = desktop_value(os.path.join(HERE, "tipplomat.desktop.in"), "Comment")
+    if comment is None:
+        sys.exit("tipplomat.desktop.in has no Comment")
+    return {"SHORTCUT_COMMENT": [comment], "FINISH_TEXT": texts.FINISH_TEXT}
 
 
 def nsis_string(text):

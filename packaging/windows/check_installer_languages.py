@@ -41,42 +41,6 @@ def fail(message):
     failures.append(message)
 
 
-def po_string(lines):
-    """The text of a PO string: the quoted pieces joined, C escapes undone."""
-    escapes = {"n": "\n", "t": "\t", '"': '"', "\\": "\\"}
-    joined = "".join(re.fullmatch(r'\s*"(.*)"\s*', line).group(1) for line in lines)
-    return re.sub(r'\\(.)', lambda match: escapes.get(match.group(1), match.group(0)), joined)
-
-
-def read_catalogue(path):
-    """msgid -> msgstr of a catalogue's live entries (obsolete and fuzzy ones left out)."""
-    messages = {}
-    with open(path, encoding="utf-8") as catalogue:
-        for block in catalogue.read().split("\n\n"):
-            lines = block.strip().split("\n")
-            if "fuzzy" in "".join(line for line in lines if line.startswith("#,")):
-                continue
-            fields, current = {}, None
-            for line in lines:
-                keyword = re.match(r'(msgid|msgstr) ', line)
-                if keyword:
-                    current = keyword.group(1)
-                    fields[current] = [line[len(current) + 1:]]
-                elif line.startswith('"') and current:
-                    fields[current].append(line)
-            if "msgid" in fields and "msgstr" in fields:
-                messages[po_string(fields["msgid"])] = po_string(fields["msgstr"])
-    return messages
-
-
-def desktop_value(path, key):
-    with open(path, encoding="utf-8") as entry:
-        for line in entry:
-            if line.startswith(f"{key}="):
-                return line.rstrip("\n").split("=", 1)[1]
-    return None
-
-
 def nsis_text(value):
     """What an NSIS string in double quotes says: $$ and $\\" undone, the break kept."""
     return value.replace("$$", "\0").replace('$\\"', '"').replace("\0", "$")
@@ -136,7 +100,7 @@ def check_strings(script, include, po_dir):
 
     # Each string as the catalogues word it, read here by a parser of this check's own.
     desktop_entry = os.path.join(po_dir, os.pardir, "tipplomat.desktop.in")
-    sources = {"SHORTCUT_COMMENT": [desktop_value(desktop_entry, "Comment")],
+    sources = {"SHORTCUT_COMMENT": [translations.desktop_value(desktop_entry, "Comment")],
                "FINISH_TEXT": FINISH_TEXT}
     for name in sorted(set(strings) - set(sources)):
         fail(f"LangString {name}: no catalogue text known for it")
@@ -148,7 +112,7 @@ def check_strings(script, include, po_dir):
             if language == "English":
                 texts = english
             else:
-                catalogue = read_catalogue(os.path.join(po_dir, f"{codes[language]}.po"))
+                catalogue = translations.read_catalogue(os.path.join(po_dir, f"{codes[language]}.po"))
                 texts = [catalogue.get(source, "") for source in english]
             if not all(texts):
                 fail(f"po/{codes[language]}.po lacks a text of {name}")
